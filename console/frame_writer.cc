@@ -1,0 +1,170 @@
+#include "console/frame_writer.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+
+namespace synthdiv::console {
+namespace {
+
+// Each escape sequence the writer sends, named once.
+constexpr std::string_view kResetColours = "\x1b[m";       // the terminal's default colours
+constexpr std::string_view kClearAll = "\x1b[H\x1b[2J";    // home, then erase the whole display
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+// Bytes 0 and 0x20 look the same; a change between them costs nothing.
+std::uint8_t shown_byte(std::uint8_t byte) { return byte == 0 ? ' ' : byte; }
+
+std::string absolute_move(int row, int column) {
+  // ESC [ H is row 1, column 1; ESC [ r H is column 1 of row r.
+  std::string out = "\x1b[";
+  if (row != 1 || column != 1) out += std::to_string(row);
+  if (column != 1) out += ";" + std::to_string(column);
+  out += 'H';
+  return out;
+}
+
+std::string relative_move(int n, char final) {
+  std::string out = "\x1b[";
+  if (n != 1) out += std::to_string(n);
+  out += final;
+  return out;
+}
+
+const std::string& cheapest(const std::string& a, const std::string& b) { return b.size() < a.size() ? b : a; }
+
+}  // namespace
+
+void FrameWriter::forget() {
+  shown_.reset();
+  cursor_.reset();
+}
+
+std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int rows_shown) {
+  rows_shown = std::clamp(rows_shown, 1, kRows);
+  std::string body;
+  bool repaint = !shown_ || rows_shown != rows_shown_;
+  rows_shown_ = rows_shown;
+  if (repaint) {
+    body += kResetColours;
+    body += kClearAll;
+    shown_.emplace();
+    cursor_ = Cursor{1, 1};
+  }
+
+  int runs = 0;
+  for (int row = 1; row <= rows_shown_; ++row) runs += draw_row(body, screen, row);
+
+  model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
+  move_to(body, model_cursor_);
+
+  // The cursor is hidden while it jumps between several places, so it never
+  // flickers across the screen; a single run (an echoed key) needs no hiding.
+  std::string out;
+  const bool hide_first = cursor_visible_ && (!cursor_visible || repaint || runs > 1);
+  if (hide_first) out += kHideCursor;
+  out += body;
+  if (cursor_visible && (hide_first || !cursor_visible_)) out += kShowCursor;
+  cursor_visible_ = cursor_visible;
+  return out;
+}
+
+std::string FrameWriter::too_small_notice(int rows, int columns) {
+  forget();
+  std::string out;
+  out += kHideCursor;
+  out += kResetColours;
+  out += kClearAll;
+  out += "The terminal is " + std::to_string(columns) + "x" + std::to_string(rows) + "; please make it at least " +
+         std::to_string(kMinimumColumns) + "x" + std::to_string(kMinimumRows) + ".";
+  cursor_visible_ = false;
+  return out;
+}
+
+std::string FrameWriter::restore_sequence() const {
+  std::string out = absolute_move(model_cursor_.row, model_cursor_.column);
+  out += kShowCursor;
+  return out;
+}
+
+int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
+  Screen& shown = *shown_;
+  auto changed = [&](int column) { return shown_byte(shown.at(row, column)) != shown_byte(screen.at(row, column)); };
+
+  int runs = 0;
+  int column = 1;
+  while (column <= kColumns) {
+    if (!changed(column)) {
+      ++column;
+      continue;
+    }
+    // A run of changed cells, stretched over a short gap of unchanged ones
+    // when writing them again is cheaper than moving past them.
+    const int first = column;
+    int last = column;
+    for (int next = last + 1; next <= kColumns; ++next) {
+      if (!changed(next)) continue;
+      if (next == last + 1 || cells_cost(row, last + 1, next) <= static_cast<int>(horizontal(row, last + 1, next).size())) {
+        last = next;
+      } else {
+        break;
+      }
+    }
+    move_to(out, {row, first});
+    for (int c = first; c <= last; ++c) {
+      shown.at(row, c) = shown_byte(screen.at(row, c));
+      out += cp437::glyph(shown.at(row, c));
+    }
+    // After column 80 the terminal either holds a pending wrap or stands
+    // past the edge; either way the next move must be absolute.
+    cursor_ = last < kColumns ? std::optional<Cursor>(Cursor{row, last + 1}) : std::nullopt;
+    ++runs;
+    column = last + 1;
+  }
+  return runs;
+}
+
+void FrameWriter::move_to(std::string& out, Cursor to) {
+  out += move(to);
+  cursor_ = to;
+}
+
+std::string FrameWriter::move(Cursor to) const {
+  std::string best = absolute_move(to.row, to.column);
+  if (!cursor_) return best;
+  const Cursor from = *cursor_;
+  if (from == to) return {};
+  std::string vertical;
+  if (to.row < from.row) vertical = relative_move(from.row - to.row, 'A');
+  if (to.row > from.row) vertical = relative_move(to.row - from.row, 'B');
+  return cheapest(best, vertical + horizontal(to.row, from.column, to.column));
+}
+
+// Bytes that move the cursor along `row` from column `from` to column `to`.
+std::string FrameWriter::horizontal(int row, int from, int to) const {
+  if (from == to) return {};
+  if (to < from) {
+    const int n = from - to;
+    std::string back = n <= 4 ? std::string(static_cast<std::size_t>(n), '\b') : relative_move(n, 'D');
+    return cheapest(back, "\r" + horizontal(row, 1, to));
+  }
+  std::string forward = relative_move(to - from, 'C');
+  if (cells_cost(row, from, to) < static_cast<int>(forward.size())) {
+    // Writing the cells that are already there again is shorter than CUF.
+    std::string cells;
+    for (int c = from; c < to; ++c) cells += cp437::glyph(shown_->at(row, c));
+    return cells;
+  }
+  return forward;
+}
+
+// Bytes it takes to write the shown cells of `row` from column `from` up to,
+// not including, column `to`.
+int FrameWriter::cells_cost(int row, int from, int to) const {
+  int cost = 0;
+  for (int c = from; c < to; ++c) cost += static_cast<int>(cp437::glyph(shown_->at(row, c)).size());
+  return cost;
+}
+
+}  // namespace synthdiv::console

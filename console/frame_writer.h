@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/screen.h"
+
+namespace synthdiv::console {
+
+// The smallest terminal that shows the screen. Nothing is drawn on row 25
+// unless the cursor is set there, so a common 80x24 terminal still works.
+inline constexpr int kMinimumRows = 24;
+inline constexpr int kMinimumColumns = kColumns;
+
+// Turns screens into the bytes that show them on a terminal, remembering what
+// it drew last so that each update sends only the cells that changed. Pure:
+// it returns bytes and never writes them, so every frame is testable.
+//
+// The model stands at the terminal's top-left in the terminal's default
+// colours. Cursor moves are chosen by their cost in bytes, so echoing a typed
+// character costs that character and nothing else.
+class FrameWriter {
+ public:
+  // Bytes that bring the terminal from the last frame to `screen`, leaving
+  // the cursor at the model's cursor, shown or hidden. The first frame, and
+  // the first after forget(), clears the whole terminal and paints it all.
+  // `rows_shown` is how many model rows the terminal has room for (24 or 25).
+  std::string draw(const Screen& screen, bool cursor_visible, int rows_shown);
+
+  // The terminal's content is no longer known (resized, resumed, or showing
+  // a notice): the next draw repaints everything.
+  void forget();
+
+  // Clears the terminal and says which size the screen needs.
+  std::string too_small_notice(int rows, int columns);
+
+  // The cursor shown again where the last frame's model cursor stands: the
+  // bytes every way out of the program sends.
+  std::string restore_sequence() const;
+
+ private:
+  struct Cursor {
+    int row;
+    int column;
+    friend bool operator==(const Cursor&, const Cursor&) = default;
+  };
+
+  std::string move(Cursor to) const;
+  std::string horizontal(int row, int from, int to) const;
+  int cells_cost(int row, int from, int to) const;
+  void move_to(std::string& out, Cursor to);
+  int draw_row(std::string& out, const Screen& screen, int row);
+
+  std::optional<Screen> shown_;   // cells as the terminal shows them
+  std::optional<Cursor> cursor_;  // where the terminal's cursor stands, if known
+  bool cursor_visible_ = true;    // as the terminal was found
+  Cursor model_cursor_{1, 1};     // the last frame's cursor, within the rows shown
+  int rows_shown_ = kRows;
+};
+
+}  // namespace synthdiv::console

@@ -1,0 +1,53 @@
+#include "console/headless_backend.h"
+
+#include "console/cp437.h"
+#include "console/fd_io.h"
+
+namespace synthdiv::console {
+
+std::string snapshot_text(const Screen& screen) {
+  auto blank = [](std::uint8_t byte) { return byte == ' ' || byte == 0; };
+  auto row_end = [&](int row) {
+    int last = kColumns;
+    while (last > 0 && blank(screen.at(row, last))) --last;
+    return last;
+  };
+  int last_row = kRows;
+  while (last_row > 0 && row_end(last_row) == 0) --last_row;
+
+  std::string text;
+  for (int row = 1; row <= last_row; ++row) {
+    const int end = row_end(row);
+    for (int column = 1; column <= end; ++column) text += cp437::glyph(screen.at(row, column));
+    text += '\n';
+  }
+  return text;
+}
+
+HeadlessBackend::HeadlessBackend(int input_fd, int output_fd)
+    : output_fd_(output_fd), reader_(input_fd, InputFlavour::kHeadless) {}
+
+KeyEvent HeadlessBackend::wait_for_key(const Screen& screen, Wait wait) {
+  if (closed_) return end_of_input();
+  // Only the result pause shows the screen: it is where a division stands
+  // complete. Line reads happen at every entry and would only repeat it.
+  if (wait == Wait::kKey) write_snapshot(screen);
+  // With no wake descriptor the only outcomes are a key and the end.
+  if (reader_.wait(-1) == KeyReader::Outcome::kKey) return reader_.take();
+  return end_of_input();
+}
+
+void HeadlessBackend::close(const Screen& screen) {
+  if (closed_) return;
+  closed_ = true;
+  write_snapshot(screen);
+}
+
+void HeadlessBackend::write_snapshot(const Screen& screen) {
+  std::string out = first_snapshot_ ? std::string() : std::string("\f\n");
+  first_snapshot_ = false;
+  out += snapshot_text(screen);
+  write_all(output_fd_, out);
+}
+
+}  // namespace synthdiv::console

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "console/backend.h"
+#include "console/key_reader.h"
+
+namespace synthdiv::console {
+
+// The screen as plain UTF-8 text: rows 1 to the last row that is not blank,
+// each without its trailing blanks and ended by a line feed. A blank screen
+// is the empty text.
+std::string snapshot_text(const Screen& screen);
+
+// For pipes, scripts and screen readers: keys are the bytes of the input (a
+// line feed, or CR LF, is Enter), and the output holds a snapshot of the
+// screen at every result pause and one at the end, nothing else. Snapshots
+// are separated by a line holding a single form feed.
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(int input_fd, int output_fd);
+
+  KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
+  void close(const Screen& screen) override;
+
+ private:
+  void write_snapshot(const Screen& screen);
+
+  int output_fd_;
+  KeyReader reader_;
+  bool first_snapshot_ = true;
+  bool closed_ = false;
+};
+
+}  // namespace synthdiv::console

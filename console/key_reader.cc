@@ -1,0 +1,62 @@
+#include "console/key_reader.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace synthdiv::console {
+namespace {
+
+int timeout_ms(const KeyDecoder& decoder) {
+  std::optional<KeyDecoder::TimePoint> due = decoder.deadline();
+  if (!due) return -1;
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - KeyDecoder::Clock::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace
+
+KeyReader::Outcome KeyReader::wait(int wake_fd) {
+  for (;;) {
+    if (decoder_.has_key()) return Outcome::kKey;
+    if (ended_) return Outcome::kEnded;
+
+    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+    const nfds_t count = wake_fd >= 0 ? 2 : 1;
+    int ready = ::poll(fds, count, timeout_ms(decoder_));
+    if (ready < 0) {
+      if (errno == EINTR) continue;  // a handler woke us; its byte is in wake_fd
+      ended_ = true;
+      decoder_.finish();
+      continue;
+    }
+    if (count == 2 && fds[1].revents != 0) return Outcome::kWoken;
+    if ((fds[0].revents & (POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
+      ended_ = true;
+      decoder_.finish();
+    } else if (fds[0].revents != 0) {
+      read_input();
+    }
+    decoder_.advance_time(KeyDecoder::Clock::now());
+  }
+}
+
+KeyEvent KeyReader::take() {
+  std::optional<KeyEvent> key = decoder_.next_key();
+  return key ? *key : end_of_input();
+}
+
+void KeyReader::read_input() {
+  char buffer[4096];
+  ssize_t n = ::read(fd_, buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.feed({buffer, static_cast<std::size_t>(n)}, KeyDecoder::Clock::now());
+    return;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
+  ended_ = true;
+  decoder_.finish();
+}
+
+}  // namespace synthdiv::console

@@ -1,0 +1,147 @@
+#include "console/terminal_backend.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "console/fd_io.h"
+#include "console/terminal_modes.h"
+
+namespace synthdiv::console {
+
+bool TerminalBackend::usable(int input_fd, int output_fd) { return ::isatty(input_fd) == 1 && ::isatty(output_fd) == 1; }
+
+TerminalBackend::TerminalBackend(int input_fd, int output_fd)
+    : input_fd_(input_fd), output_fd_(output_fd), reader_(input_fd, InputFlavour::kTerminal) {
+  have_modes_ = ::tcgetattr(input_fd_, &found_) == 0;
+  signals_ = std::make_unique<SignalWatch>(input_fd_, output_fd_, found_);
+  enter_raw();
+  measure();
+}
+
+TerminalBackend::~TerminalBackend() { restore(true); }
+
+KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
+  if (!open_) return end_of_input();
+  screen_ = screen;
+  have_screen_ = true;
+  cursor_visible_ = wait == Wait::kLine;
+  show();
+  for (;;) {
+    switch (reader_.wait(signals_->wake_fd())) {
+      case KeyReader::Outcome::kKey:
+        return reader_.take();
+      case KeyReader::Outcome::kEnded:
+        return end_of_input();
+      case KeyReader::Outcome::kWoken:
+        act_on_signals();
+        break;
+    }
+  }
+}
+
+void TerminalBackend::close(const Screen& screen) {
+  if (!open_) return;
+  screen_ = screen;
+  have_screen_ = true;
+  cursor_visible_ = true;
+  if (too_small()) {
+    restore(true);
+    return;
+  }
+  // The last frame already shows the cursor at the model's cursor.
+  send(writer_.draw(screen_, true, std::min(rows_, kRows)));
+  restore(false);
+}
+
+void TerminalBackend::enter_raw() {
+  if (!have_modes_) return;
+  termios raw = raw_modes(found_);
+  ::tcsetattr(input_fd_, TCSANOW, &raw);
+  signals_->set_raw(true);
+}
+
+void TerminalBackend::leave_raw() {
+  if (!have_modes_) return;
+  signals_->set_raw(false);
+  ::tcsetattr(input_fd_, TCSANOW, &found_);
+}
+
+void TerminalBackend::restore(bool show_cursor) {
+  if (!open_) return;
+  open_ = false;
+  if (show_cursor && have_screen_) send(writer_.restore_sequence());
+  leave_raw();
+  signals_.reset();
+}
+
+void TerminalBackend::measure() {
+  winsize size{};
+  if (::ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows_ = size.ws_row;
+    columns_ = size.ws_col;
+  } else {
+    // A terminal that cannot say its size is taken to be large enough.
+    rows_ = kRows;
+    columns_ = kColumns;
+  }
+}
+
+bool TerminalBackend::too_small() const { return rows_ < kMinimumRows || columns_ < kMinimumColumns; }
+
+void TerminalBackend::show() {
+  if (too_small()) {
+    // Keys still go to the console meanwhile; only the drawing waits.
+    if (!notice_shown_) send(writer_.too_small_notice(rows_, columns_));
+    notice_shown_ = true;
+    return;
+  }
+  notice_shown_ = false;
+  send(writer_.draw(screen_, cursor_visible_, std::min(rows_, kRows)));
+  signals_->set_crash_restore(writer_.restore_sequence());
+}
+
+void TerminalBackend::repaint() {
+  measure();
+  writer_.forget();
+  notice_shown_ = false;
+  if (have_screen_) show();
+}
+
+void TerminalBackend::act_on_signals() {
+  bool repainted = false;
+  for (;;) {
+    SignalWatch::Pending pending = signals_->take_pending();
+    if (pending.terminate != 0) {
+      restore(true);
+      SignalWatch::die_by(pending.terminate);
+    }
+    if (pending.stop) {
+      // Give the terminal back as it was before the shell takes it over.
+      if (have_screen_) send(writer_.restore_sequence());
+      leave_raw();
+      signals_->stop_here();
+      enter_raw();
+      repaint();
+      repainted = true;
+      continue;  // SIGCONT came while stopped; a terminating signal may have too
+    }
+    if (repainted) return;
+    if (pending.resumed) {
+      // Stopped and continued by someone else: the modes and the screen may
+      // have been changed meanwhile.
+      enter_raw();
+      repaint();
+    } else if (pending.resized) {
+      repaint();
+    }
+    return;
+  }
+}
+
+void TerminalBackend::send(const std::string& bytes) {
+  if (!bytes.empty()) write_all(output_fd_, bytes);
+}
+
+}  // namespace synthdiv::console

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <termios.h>
+
+#include <memory>
+
+#include "console/backend.h"
+#include "console/frame_writer.h"
+#include "console/key_reader.h"
+#include "console/signal_watch.h"
+
+namespace synthdiv::console {
+
+// Mirrors the screen model onto a real terminal and reads its keys.
+//
+// While it lives the terminal is in raw mode. Every way out puts the modes
+// back and leaves the cursor shown where the model's cursor stands: close(),
+// the destructor, end of input, a terminating signal from outside (then the
+// program dies by that signal), a crash signal (restored in its handler), and
+// a stop by Ctrl-Z from outside (raw mode and a full repaint on continuing).
+class TerminalBackend : public Backend {
+ public:
+  TerminalBackend(int input_fd, int output_fd);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Both ends are a terminal.
+  static bool usable(int input_fd, int output_fd);
+
+  KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
+  void close(const Screen& screen) override;
+
+ private:
+  void enter_raw();
+  void leave_raw();
+  // Gives the terminal back; idempotent, so every path may call it.
+  void restore(bool show_cursor);
+  void measure();
+  bool too_small() const;
+  void show();
+  void repaint();
+  void act_on_signals();
+  void send(const std::string& bytes);
+
+  int input_fd_;
+  int output_fd_;
+  termios found_{};
+  bool have_modes_ = false;
+  bool open_ = true;
+  std::unique_ptr<SignalWatch> signals_;
+  KeyReader reader_;
+  FrameWriter writer_;
+
+  Screen screen_;              // the last screen the console showed
+  bool have_screen_ = false;
+  bool cursor_visible_ = false;
+  bool notice_shown_ = false;  // the too-small notice stands on the terminal
+  int rows_ = kRows;
+  int columns_ = kColumns;
+};
+
+}  // namespace synthdiv::console
