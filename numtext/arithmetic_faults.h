@@ -13,6 +13,14 @@ bool assign_sum(Real& destination, const Real& a, const Real& b);
 bool assign_product(Real& destination, const Real& a, const Real& b);
 bool assign_quotient(Real& destination, const Real& dividend, const Real& divisor);
 
+// The pending codes, by kind of fault.
+inline constexpr int kDivisionByZeroCode = 11;  // also 0/0
+inline constexpr int kOverflowCode = 6;         // also a whole number that does not fit
+inline constexpr int kInvalidOperationCode = 5;
+
+// Leaves `code` pending unless an earlier fault of this run already did.
+void record_arithmetic_fault(int code);
+
 // 0 while no fault has happened in this run.
 int pending_error_code();
 // A new run (each test, each fuzz input) starts without a pending code.

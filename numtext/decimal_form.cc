@@ -1,0 +1,53 @@
+#include "numtext/decimal_form.h"
+
+#include <cmath>
+
+#include "numtext/power_of_ten.h"
+#include "numtext/real_bits.h"
+
+namespace synthdiv::numtext {
+namespace {
+
+// The nearest integer, ties to even, of 0 ≤ a < 2^63: adding 2^63 leaves a
+// unit in the last place of 1, so the addition itself rounds a (once, ties
+// to even), and the sum's significand holds 2^63 + the result.
+std::uint64_t nearest_integer(const Real& a) {
+  const Real shifted = a + 0x1p63L;
+  return bits_of(shifted).significand - (std::uint64_t{1} << 63);
+}
+
+// y / 10 to nearest, ties to even: the same as rounding the real quotient,
+// which is exact to 1/64 at this size and so never crosses a half.
+std::uint64_t tenth_to_nearest_even(std::uint64_t y) {
+  std::uint64_t q = y / 10;
+  const std::uint64_t r = y % 10;
+  if (r > 5 || (r == 5 && (q & 1u) != 0)) ++q;
+  return q;
+}
+
+}  // namespace
+
+DecimalForm decimal_form_18(const Real& x) {
+  const RealBits bits = bits_of(x);
+  const int biased = bits.biased_exponent();
+  if (biased == 0) return {0, 1, false};
+
+  const int e = biased - 16383;
+  // floor(e · 0.301025390625): just below log10 2, so it is exact or one low
+  // for e > 0 (y then has 19 digits) and exact or one high for very small
+  // magnitudes (y then has 17).
+  int k = (e * 19728) >> 16;
+  const Real m = std::fabs(x);
+  std::uint64_t y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
+  if (y < kSmallest18Digits) {
+    --k;
+    y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
+  }
+  if (y >= kSmallest19Digits) {
+    y = tenth_to_nearest_even(y);
+    ++k;
+  }
+  return {y, k + 1, bits.sign()};
+}
+
+}  // namespace synthdiv::numtext

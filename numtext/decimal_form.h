@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numtext/real.h"
+
+namespace synthdiv::numtext {
+
+// The magnitude taken to 18 significant decimal digits, to nearest:
+// |x| ≈ 0.y1 y2 … y18 × 10^exponent, with 10^17 ≤ digits < 10^18.
+// Zero of either sign and the denormals (exponent field 0) have digits 0,
+// exponent 1 and count as not negative. The canonical number text and the
+// format-mask printer both start from this form.
+//   3       -> digits 300000000000000000, exponent 1
+//   -0.025  -> digits 250000000000000000, exponent -1, negative
+struct DecimalForm {
+  std::uint64_t digits;
+  int exponent;
+  bool negative;
+};
+
+inline constexpr std::uint64_t kSmallest18Digits = 100'000'000'000'000'000u;
+inline constexpr std::uint64_t kSmallest19Digits = 1'000'000'000'000'000'000u;
+
+// Precondition: is_finite_real(x).
+DecimalForm decimal_form_18(const Real& x);
+
+}  // namespace synthdiv::numtext

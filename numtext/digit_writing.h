@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace synthdiv::numtext {
+
+// Writes the last `count` decimal digits of v, leading zeros included, to
+// out[0 .. count): write_fixed_digits(42, 4, out) gives "0042". Two digits
+// per step from a table: the number paths are measured per value.
+inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  while (i >= 2) {
+    const unsigned pair = static_cast<unsigned>(v % 100);
+    v /= 100;
+    out[--i] = kPairs[2 * pair + 1];
+    out[--i] = kPairs[2 * pair];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + v % 10);
+}
+
+// The decimal digits of v without leading zeros ("0" for 0); returns how many.
+inline int write_decimal(std::uint64_t v, char* out) {
+  int count = 1;
+  for (std::uint64_t rest = v / 10; rest != 0; rest /= 10) ++count;
+  write_fixed_digits(v, count, out);
+  return count;
+}
+
+}  // namespace synthdiv::numtext

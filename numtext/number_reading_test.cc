@@ -1,0 +1,126 @@
+#include "numtext/number_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "numtext/canonical_text.h"
+
+namespace synthdiv::numtext {
+namespace {
+
+struct Case {
+  const char* text;
+  Real reading;
+};
+
+// Compares bit for bit in effect: equal values, and a zero's sign too.
+void expect_readings(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    const Real got = number_reading(c.text);
+    EXPECT_TRUE(got == c.reading && std::signbit(got) == std::signbit(c.reading))
+        << '"' << c.text << "\" read as " << canonical_number_text(got) << ", expected "
+        << canonical_number_text(c.reading);
+  }
+}
+
+TEST(NumberReading, WorkedExamples) {
+  expect_readings({
+      {"3/4", 3},
+      {"  -1.5e2", -150},
+      {".5", 0.5L},
+      {"00.50", 0.5L},
+      {"5.", 5},
+      {"1 2", 1},
+      {"1,000", 1},
+      {"1.2.3", 1.2L},
+      {"+-5", 0},
+      {"", 0},
+      {"abc", 0},
+      {".", 0},
+      {"-", -0.0L},
+      {"-0", -0.0L},
+      {"1E", 1},
+      {"1D3", 1000},
+      {"1e-2", 0.01L},
+      {"1E2.5", 100},
+      {"12345678901234567891", 12345678901234567800.0L},
+      {"1E4932", 0x1p127L},
+      {"1E65536", 0x1p127L},
+      {"-1E5000", -0x1p127L},
+      {"1E-5000", 0},
+      {"&H1F", 31},
+      {"&h1f", 31},
+      {"&HFFFF", -1},
+      {"&H8000", -32768},
+      {"&H10000", 0},
+      {"&H", 0},
+      {"&O8", 0},
+      {"&B101", 5},
+      {"&O17", 15},
+      {"&Q17", 15},
+      {"&17", 15},
+  });
+}
+
+TEST(NumberReading, SkipsBlanksTabsAndLineFeedsButNotCarriageReturns) {
+  expect_readings({{" 4", 4}, {"\t\n 4", 4}, {"\r4", 0}, {" \t&H10", 16}});
+}
+
+TEST(NumberReading, EndsAtTheFirstCharacterThatCannotContinueIt) {
+  expect_readings({
+      {"2x", 2},
+      {"1e+3", 1000},
+      {"1e+", 1},
+      {"1E-x", 1},
+      {"-.25", -0.25L},
+      {"0.000", 0},
+      {"-0.0e5", -0.0L},
+      {"E5", 0},
+      {"-&H10", -0.0L},  // no sign belongs to the radix form
+      {"&B102", 2},
+      {"&H1G", 1},
+      {"&x17", 0},       // "x" is not consumed and is no octal digit
+      {"&HFFFF0", 0},
+      {"&H0000FFFF", -1},
+  });
+}
+
+TEST(NumberReading, DigitsBeyondTheEighteenthAreDroppedNotRounded) {
+  expect_readings({
+      {"1234567890123456789", 1234567890123456780.0L},
+      {"0.0000123456789012345678999", 0.0000123456789012345678L},
+      {"999999999999999999.9", 999999999999999999.0L},
+  });
+}
+
+TEST(NumberReading, ExponentSaturatesAndDecimalOrderDecides) {
+  expect_readings({
+      {"1E99999999999999999999", 0x1p127L},
+      {"0.001E4935", 0x1p127L},   // order 4933
+      {"1E-99999999999999999999", 0},
+      {"-1E-4933", -0.0L},
+  });
+}
+
+// Texts of order -4932 .. -4915 may read as 0 or the nearest real: they
+// all read as 0, whatever their number of digits.
+TEST(NumberReading, TinyMagnitudesReadAsZero) {
+  expect_readings({{"1E-4916", 0}, {"9.99999999999999999E-4916", 0}, {"-3.3E-4920", -0.0L}});
+}
+
+// Far from 10^0 the power is built from rounded table entries, so compare
+// through the canonical text rather than with a correctly rounded literal.
+TEST(NumberReading, ExtremeOrdersKeepTheirDigits) {
+  for (const auto& [typed, shown] : {std::pair{"1E4932", "1.70141183460469E+38"},
+                                     std::pair{"0.001E4934", "1E+4931"},
+                                     std::pair{"-9.99999999999999E4931", "-9.99999999999999E+4931"},
+                                     std::pair{"1E-4914", "1E-4914"},
+                                     std::pair{"123456789012345678E-4931", "1.23456789012346E-4914"}}) {
+    EXPECT_EQ(canonical_number_text(number_reading(typed)), shown) << typed;
+  }
+}
+
+}  // namespace
+}  // namespace synthdiv::numtext
