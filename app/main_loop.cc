@@ -1,0 +1,101 @@
+#include "app/main_loop.h"
+
+#include <string>
+
+#include "console/fatal_error.h"
+#include "division/entry_fields.h"
+#include "division/tableau.h"
+#include "numtext/arithmetic_faults.h"
+
+namespace synthdiv::app {
+namespace {
+
+using division::CoefficientList;
+using division::kMaxCoefficients;
+
+constexpr std::string_view kTitle = "Synthetic Division";
+constexpr int kRuleRow = 4;
+
+// Everything that outlives one screen. The texts are kept as the last ones
+// typed, though only their emptiness decides anything.
+struct ProgramState {
+  std::string rule_segment;
+  CoefficientList coefficients{};
+  int count = 0;
+  numtext::Real divisor_root = 0;
+  std::string coefficient_text;
+  std::string divisor_text;
+};
+
+void write_title(console::Console& console) {
+  console.clear_screen();
+  console.write_text(kTitle);
+  console.end_line();
+}
+
+// Coefficient entry: one pass per typed text, until eight are in or an
+// empty entry follows at least one.
+void enter_coefficients(console::Console& console, ProgramState& state) {
+  for (;;) {
+    const int segments = state.count == kMaxCoefficients ? 0 : state.count + 1;
+    division::draw_tableau_frame(console, state.coefficients, state.count, segments, state.rule_segment);
+    if (state.count == kMaxCoefficients) return;
+
+    state.coefficient_text = division::read_entry_text(console, state.count);
+    if (state.coefficient_text.empty()) {
+      if (state.count == 0) continue;  // the first coefficient cannot be skipped
+      // Take away the spare segment under the unused entry field.
+      console.set_cursor_position(kRuleRow, division::entry_field_column(state.count));
+      console.write_text("        ");
+      return;
+    }
+    state.coefficients[static_cast<std::size_t>(state.count)] =
+        division::value_of_number_text(state.coefficient_text);
+    division::erase_typed_text(console, state.count, console.last_line_echo().length);
+    ++state.count;
+  }
+}
+
+// One division per root until an empty root.
+void divide_until_empty_root(console::Console& console, ProgramState& state) {
+  for (;;) {
+    state.divisor_text = division::read_divisor_text(console);
+    if (state.divisor_text.empty()) return;
+    state.divisor_root = division::value_of_number_text(state.divisor_text);
+    division::show_division(console, state.divisor_root, state.coefficients, state.count);
+    console.read_key();
+    write_title(console);
+    division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
+  }
+}
+
+}  // namespace
+
+std::string fatal_error_report_text(int code, int location, int pending_code) {
+  const int shown = pending_code != 0 ? pending_code : code;
+  std::string text = "Error " + std::to_string(shown);
+  if (shown < 256 && location != 0) text += " at pgm-ctr: " + std::to_string(location);
+  return text;
+}
+
+int run_main_loop(console::Console& console) {
+  ProgramState state;
+  state.rule_segment = std::string(8, '\xC4');
+  int status = 0;
+  try {
+    write_title(console);
+    enter_coefficients(console, state);
+    divide_until_empty_root(console, state);
+  } catch (const console::InputEnded&) {
+    // No more keys can come: end as on an empty root.
+  } catch (const FatalError& error) {
+    console.end_line();
+    console.write_text(fatal_error_report_text(error.code, static_cast<int>(error.place),
+                                               numtext::pending_error_code()));
+    status = 1;  // a stop by failure is never reported as success
+  }
+  console.close_console();
+  return status;
+}
+
+}  // namespace synthdiv::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "numtext/real.h"
+
+namespace synthdiv::division {
+
+// Entry field k (0..7) sits on the coefficient row at column 8k + 10; the
+// divisor field at column 1.
+inline constexpr int kCoefficientRow = 2;
+inline constexpr int entry_field_column(int k) { return 8 * k + 10; }
+
+std::string read_entry_text(console::Console& console, int k);
+std::string read_divisor_text(console::Console& console);
+
+// A decimal number or a fraction a/b. A part after the "/" that reads as 0,
+// or a quotient out of range, leaves the value of the part before it.
+numtext::Real value_of_number_text(std::string_view text);
+
+// Blanks every cell the typed line's echo occupied (following its wrap onto
+// the next row), then ends the line.
+void erase_typed_text(console::Console& console, int k, int echoed_cells);
+
+}  // namespace synthdiv::division

@@ -1,0 +1,60 @@
+#include "division/entry_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "console/scripted_backend.h"
+#include "numtext/arithmetic_faults.h"
+
+namespace synthdiv::division {
+namespace {
+
+TEST(EntryFields, ValueOfNumberText) {
+  struct Case {
+    const char* text;
+    numtext::Real value;
+  };
+  for (const Case& c : {Case{"3", 3}, Case{"-2.5", -2.5L}, Case{"1/3", 1.0L / 3}, Case{"-3/4", -0.75L},
+                        Case{"3/-4", -0.75L}, Case{"1.5/0.5", 3}, Case{"2/3/4", 2.0L / 3}, Case{"/4", 0},
+                        Case{"abc", 0}, Case{"4,5", 4}, Case{"-", 0}, Case{".", 0},
+                        // A part after the "/" that reads as 0 leaves the part before it.
+                        Case{"3/0", 3}, Case{"3/", 3}, Case{"3/x", 3}, Case{"-2/0", -2}, Case{"0/0", 0},
+                        // So does a quotient beyond the range of the real.
+                        Case{"1E4000/1E-4000", value_of_number_text("1E4000")}}) {
+    EXPECT_EQ(value_of_number_text(c.text), c.value) << c.text;
+  }
+}
+
+TEST(EntryFields, FaultsInAFractionLeaveThePendingCode) {
+  numtext::reset_pending_error_code();
+  value_of_number_text("1/3");
+  EXPECT_EQ(numtext::pending_error_code(), 0);
+  value_of_number_text("3/0");
+  EXPECT_EQ(numtext::pending_error_code(), 11);
+  value_of_number_text("1E4000/1E-4000");
+  EXPECT_EQ(numtext::pending_error_code(), 11);  // the first fault's code stays
+  numtext::reset_pending_error_code();
+}
+
+TEST(EntryFields, EraseBlanksTheWholeEchoFollowingItsWrap) {
+  console::ScriptedBackend backend(console::ScriptedBackend::keys_for("1234567890123456\n"));
+  console::Console console(backend);
+  EXPECT_EQ(read_entry_text(console, 7), "1234567890123456");
+  EXPECT_EQ(console.screen().row_bytes(2).substr(65), "123456789012345");
+  EXPECT_EQ(console.screen().at(3, 1), '6');
+
+  erase_typed_text(console, 7, console.last_line_echo().length);
+  EXPECT_EQ(console.screen().row_bytes(2), std::string(80, ' '));
+  EXPECT_EQ(console.screen().row_bytes(3), std::string(80, ' '));
+}
+
+TEST(EntryFields, DivisorFieldReadsAtColumnOne) {
+  console::ScriptedBackend backend(console::ScriptedBackend::keys_for("  7\n"));
+  console::Console console(backend);
+  EXPECT_EQ(read_divisor_text(console), "7");
+  EXPECT_EQ(console.screen().row_bytes(2).substr(0, 3), "  7");
+  EXPECT_EQ(console.screen().row, 3);
+  EXPECT_EQ(console.screen().column, 1);
+}
+
+}  // namespace
+}  // namespace synthdiv::division

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "numtext/real.h"
+
+namespace synthdiv::division {
+
+// The three texts a coefficient can take in a polynomial term.
+//
+//   value   signed term   signed coefficient   leading coefficient
+//   3       "+ 3"         "+ 3"                "3"
+//   -2      "- 2"         "- 2"                "-2"
+//   1       "+ 1"         "+ "                 ""
+//   -1      "- 1"         "- "                 "-"
+//   -1.5    "- 1.5"       "- 1.5"              "-1.5"
+//
+// The signed forms put their blank after the first character only and copy
+// the rest of the canonical text unchanged (".5" gives "+ .5").
+
+// Zero is asked for only as the negated root 0 of the divisor factor, where
+// the factor has to read "x - 0"; so zero gives "- 0".
+std::string signed_term_text(const numtext::Real& value);
+
+// As the signed term text, but a magnitude whose text reads exactly "1" is
+// dropped, for a coefficient that stands before a power of x.
+std::string signed_coefficient_text(const numtext::Real& value);
+
+// For column 0 before a power of x: the number as it is, except that a
+// magnitude of exactly 1 is written as nothing or as a bare "-".
+std::string leading_coefficient_text(const numtext::Real& value);
+
+}  // namespace synthdiv::division

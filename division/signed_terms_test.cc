@@ -1,0 +1,41 @@
+#include "division/signed_terms.h"
+
+#include <gtest/gtest.h>
+
+namespace synthdiv::division {
+namespace {
+
+TEST(SignedTerms, ThreeFormsOfACoefficient) {
+  struct Case {
+    numtext::Real value;
+    const char* term;
+    const char* coefficient;
+    const char* leading;
+  };
+  for (const Case& c : {Case{3, "+ 3", "+ 3", "3"}, Case{-2, "- 2", "- 2", "-2"}, Case{1, "+ 1", "+ ", ""},
+                        Case{-1, "- 1", "- ", "-"}, Case{10, "+ 10", "+ 10", "10"},
+                        Case{-12, "- 12", "- 12", "-12"}, Case{11, "+ 11", "+ 11", "11"},
+                        Case{0.1L, "+ .1", "+ .1", ".1"}, Case{-1.5L, "- 1.5", "- 1.5", "-1.5"},
+                        Case{1e20L, "+ 1E+20", "+ 1E+20", "1E+20"}}) {
+    SCOPED_TRACE(c.term);
+    EXPECT_EQ(signed_term_text(c.value), c.term);
+    EXPECT_EQ(signed_coefficient_text(c.value), c.coefficient);
+    EXPECT_EQ(leading_coefficient_text(c.value), c.leading);
+  }
+}
+
+TEST(SignedTerms, NearlyOneReadsAsOneOnlyWhereTheTextDecides) {
+  // The text of 1 + 2^-63 is "1": dropped as a signed coefficient, but the
+  // leading form tests the value itself and keeps it.
+  const numtext::Real nearly_one = 1 + 0x1p-63L;
+  EXPECT_EQ(signed_coefficient_text(nearly_one), "+ ");
+  EXPECT_EQ(leading_coefficient_text(nearly_one), "1");
+}
+
+TEST(SignedTerms, ZeroAsTheNegatedRootReadsMinusZero) {
+  EXPECT_EQ(signed_term_text(0), "- 0");
+  EXPECT_EQ(signed_term_text(-0.0L), "- 0");
+}
+
+}  // namespace
+}  // namespace synthdiv::division

@@ -1,0 +1,72 @@
+#include "division/tableau.h"
+
+#include "division/entry_fields.h"
+#include "division/equation_rows.h"
+#include "numtext/arithmetic_faults.h"
+#include "numtext/number_field.h"
+
+namespace synthdiv::division {
+namespace {
+
+constexpr int kProductRow = 3;
+constexpr int kRunningValueRow = 5;
+constexpr int kBarColumn = 9;
+constexpr int kCoefficientWidth = 7;
+constexpr int kRootWidth = 8;
+constexpr std::string_view kBar = "\xB3";     // U+2502
+constexpr std::string_view kCorner = "\xC0";  // U+2514
+
+// A number field stays at its own column: a text wider than the rest of the
+// row goes on at column 1 of the next row instead of moving as a whole.
+void write_number_field(console::Console& console, int row, int column, const numtext::Real& value,
+                        int width) {
+  console.set_cursor_position(row, column);
+  console.place_text(numtext::number_field_text(value, width));
+}
+
+}  // namespace
+
+void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
+                        int segments, std::string_view rule_segment) {
+  console.set_cursor_position(kCoefficientRow, 1);
+  console.tab_to_column(kBarColumn);
+  console.write_text(kBar);
+  for (int k = 0; k < count; ++k) {
+    write_number_field(console, kCoefficientRow, entry_field_column(k),
+                       coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
+  }
+  // The cursor stands past the bar, so the tab goes on to the next row.
+  console.tab_to_column(kBarColumn);
+  console.write_text(kBar);
+  console.end_line();
+  console.tab_to_column(kBarColumn);
+  console.write_text(kCorner);
+  for (int i = 0; i < segments; ++i) console.write_text(rule_segment);
+}
+
+void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,
+                   int count) {
+  write_number_field(console, kCoefficientRow, 1, root, kRootWidth);
+  console.write_text(kBar);
+  for (int k = 0; k < count; ++k) {
+    write_number_field(console, kCoefficientRow, entry_field_column(k),
+                       coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
+  }
+
+  // Each product and sum is one rounding; an overflow keeps the value the
+  // variable held before, so no infinity ever reaches a field.
+  numtext::Real running_value = 0;
+  numtext::Real product = 0;
+  EquationRows equation(root, count);
+  for (int k = 0; k < count; ++k) {
+    const numtext::Real& coefficient = coefficients[static_cast<std::size_t>(k)];
+    numtext::assign_product(product, root, running_value);
+    write_number_field(console, kProductRow, entry_field_column(k), product, kCoefficientWidth);
+    numtext::assign_sum(running_value, product, coefficient);
+    write_number_field(console, kRunningValueRow, entry_field_column(k), running_value, kCoefficientWidth);
+    equation.write_column(k, coefficient, running_value);
+  }
+  equation.finish(console);
+}
+
+}  // namespace synthdiv::division

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/console.h"
+#include "numtext/real.h"
+
+namespace synthdiv::division {
+
+// Places 0..count-1 hold the dividend's coefficients, highest power first;
+// place 8 is never filled.
+using CoefficientList = std::array<numtext::Real, 9>;
+inline constexpr int kMaxCoefficients = 8;
+
+// Rows 2 to 4: the bars, the corner, the coefficients so far and `segments`
+// copies of the rule segment from column 10.
+void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
+                        int segments, std::string_view rule_segment);
+
+// One division by (x - root): the root and coefficients on row 2, products
+// on row 3, running values on row 5, and the equation on the rows below.
+void show_division(console::Console& console, const numtext::Real& root,
+                   const CoefficientList& coefficients, int count);
+
+}  // namespace synthdiv::division

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Runs thousands of divisions through one headless session and checks that
+memory does not grow with the number of divisions. Prints the figures; the
+time per division is reported, never judged (machines vary)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# Peak memory may differ by a few pages between runs (allocator, stack).
+ALLOWED_GROWTH_KB = 64
+
+
+def session(divisions: int) -> bytes:
+    # Eight coefficients, then alternating roots with a key at each pause.
+    keys = b"1\n-1/3\n2.5\n-7\n1E10\n3/7\n-0.125\n42\n"
+    roots = [b"2", b"-1/7", b"0.5", b"100", b"-3", b"1E-5", b"7/3", b"0"]
+    for i in range(divisions):
+        keys += roots[i % len(roots)] + b"\n" + b" "
+    return keys + b"\n"
+
+
+def run(binary: str, divisions: int) -> tuple[int, float]:
+    with tempfile.TemporaryFile() as keys:
+        keys.write(session(divisions))
+        keys.seek(0)
+        start = time.perf_counter()
+        process = subprocess.Popen([binary], stdin=keys, stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(process.pid, 0)
+        elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"synthdiv exited with {os.waitstatus_to_exitcode(status)} after {divisions} divisions")
+    return usage.ru_maxrss, elapsed
+
+
+def main() -> None:
+    binary = sys.argv[1]
+    divisions = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
+    small_rss, small_time = run(binary, 10)
+    big_rss, big_time = run(binary, divisions)
+    print(f"peak RSS: {small_rss} KB after 10 divisions, {big_rss} KB after {divisions}")
+    print(f"time: {small_time * 1000:.1f} ms for 10, {big_time * 1000:.1f} ms for {divisions} "
+          f"({big_time / divisions * 1e6:.1f} us per division)")
+    if big_rss - small_rss > ALLOWED_GROWTH_KB:
+        sys.exit(f"memory grew by {big_rss - small_rss} KB")
+
+
+if __name__ == "__main__":
+    main()
