@@ -94,6 +94,9 @@ struct EquationCase {
   std::vector<std::string> rows;  // from row 7 on
 };
 
+// Names each case by its dividend row in test listings.
+void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.rows.front(); }
+
 class EquationRowsTable : public Tableau, public ::testing::WithParamInterface<EquationCase> {};
 
 TEST_P(EquationRowsTable, RowsReadAsExpected) {

@@ -3,7 +3,6 @@
 memory does not grow with the number of divisions. Prints the figures; the
 time per division is reported, never judged (machines vary)."""
 
-import os
 import subprocess
 import sys
 import tempfile
@@ -23,16 +22,19 @@ def session(divisions: int) -> bytes:
 
 
 def run(binary: str, divisions: int) -> tuple[int, float]:
-    with tempfile.TemporaryFile() as keys:
+    # GNU time reports the peak of synthdiv alone; a child forked from this
+    # script would count the interpreter's own pages as well.
+    with tempfile.TemporaryFile() as keys, tempfile.NamedTemporaryFile("r") as report:
         keys.write(session(divisions))
         keys.seek(0)
         start = time.perf_counter()
-        process = subprocess.Popen([binary], stdin=keys, stdout=subprocess.DEVNULL)
-        _, status, usage = os.wait4(process.pid, 0)
+        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, binary],
+                                stdin=keys, stdout=subprocess.DEVNULL).returncode
         elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"synthdiv exited with {os.waitstatus_to_exitcode(status)} after {divisions} divisions")
-    return usage.ru_maxrss, elapsed
+        peak_kb = int(report.read().split()[-1])
+    if status != 0:
+        sys.exit(f"synthdiv exited with {status} after {divisions} divisions")
+    return peak_kb, elapsed
 
 
 def main() -> None:
