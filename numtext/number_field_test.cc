@@ -66,13 +66,25 @@ TEST(NumberField, ExponentFormValuesPrintWiderThanTheField) {
   });
 }
 
-TEST(NumberField, NegativeWidthIsFatal) {
-  try {
-    (void)number_field_text(1, -1);
-    ADD_FAILURE() << "no fatal error";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.code, 5);
+// A width that leaves the mask without a digit position is the fatal error
+// report: a negative one already when the text is cut.
+TEST(NumberField, WidthsWithoutADigitPositionAreFatal) {
+  struct Case {
+    Real value;
+    int width;
+    FailingPlace place;
+  };
+  for (const Case& c : {Case{1, -1, FailingPlace::kFirstCharacters}, Case{1, 0, FailingPlace::kFormatWithMask},
+                        Case{0.5L, 1, FailingPlace::kFormatWithMask}}) {
+    try {
+      (void)number_field_text(c.value, c.width);
+      ADD_FAILURE() << "no fatal error for width " << c.width;
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code, 5);
+      EXPECT_EQ(error.place, c.place);
+    }
   }
+  EXPECT_EQ(number_field_text(-0.5L, 1), "%-1");  // "-" cut from "-.5": one position, for the sign
 }
 
 }  // namespace
