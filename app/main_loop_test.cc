@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/fatal_error.h"
 #include "console/scripted_backend.h"
 #include "numtext/arithmetic_faults.h"
 
@@ -103,6 +104,16 @@ TEST(MainLoop, EighthCoefficientGoesStraightToTheDivisor) {
   EXPECT_EQ(trimmed_row(run.backend.last, 4), "        " + kCorner + rule(8));
 }
 
+TEST(MainLoop, ErasedEntryLeavesNoTypedCharactersBesideTheField) {
+  // Sixteen characters in the eighth field wrap onto row 3; every echoed
+  // cell is blanked, so only the number field remains.
+  Session run("1\n2\n3\n4\n5\n6\n7\n1.00000000000000\n");
+  EXPECT_EQ(trimmed_row(run.backend.last, 2),
+            "        " + kBar + "      1       2       3       4       5       6       7       1");
+  EXPECT_EQ(trimmed_row(run.backend.last, 3), "        " + kBar);
+  EXPECT_EQ(trimmed_row(run.backend.last, 4), "        " + kCorner + rule(8));
+}
+
 TEST(MainLoop, TwoDivisionsShareTheCoefficientAndDividendRows) {
   Session run("2\n-3\n0\n5\n\n2\nk-1\nk\n");
   ASSERT_EQ(run.backend.pauses.size(), 2u);
@@ -122,6 +133,24 @@ TEST(MainLoop, EndOfInputEndsTheRunLikeAnEmptyRoot) {
     EXPECT_TRUE(run.backend.closed) << typed;
     EXPECT_EQ(run.status, 0) << typed;
   }
+}
+
+// Stands for any operation that fails while the program waits at the first
+// entry field.
+struct FailingBackend : ScriptedBackend {
+  console::KeyEvent wait_for_key(const Screen&, console::Wait) override {
+    throw FatalError{5, FailingPlace::kSetCursorPosition};
+  }
+};
+
+TEST(MainLoop, FatalErrorIsReportedOnTheNextRowAndExitsWithOne) {
+  numtext::reset_pending_error_code();
+  FailingBackend backend;
+  console::Console console(backend);
+  EXPECT_EQ(run_main_loop(console), 1);
+  EXPECT_TRUE(backend.closed);
+  EXPECT_EQ(trimmed_row(backend.last, 3), "Error 5 at pgm-ctr: 1010");
+  EXPECT_EQ(trimmed_row(backend.last, 2), "        " + kBar);  // the rest of the screen stays
 }
 
 TEST(MainLoop, FatalErrorReportText) {
