@@ -20,5 +20,6 @@ if [ -n "$unexpected" ]; then
 fi
 
 # The installed program runs from its new place.
-printf '3\n\n1\n\n' | "$prefix/bin/synthdiv" | grep -q '^3 =$'
+screens=$(printf '3\n\n1\n\n' | "$prefix/bin/synthdiv")
+grep -q '^3 =$' <<<"$screens" || { echo "installed program did not divide"; exit 1; }
 echo "installed layout ok"
