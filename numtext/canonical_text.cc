@@ -10,8 +10,6 @@ namespace synthdiv::numtext {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr std::uint64_t kSmallest15Digits = 100'000'000'000'000u;
-constexpr std::uint64_t kSmallest16Digits = 1'000'000'000'000'000u;
 
 char* write_zeros(char* out, int count) {
   std::memset(out, '0', static_cast<std::size_t>(count));
@@ -37,14 +35,19 @@ std::size_t write_canonical_number_text(const DecimalForm& form, char* const out
   }
   // Second stage: the 18-digit form to 15 digits, the 16th digit deciding
   // (so ...4996 after the 15th rounds up: it already became ...500).
-  std::uint64_t d = form.digits / 1000;
-  int exponent = form.exponent;
-  if ((form.digits / 100) % 10 >= 5 && ++d == kSmallest16Digits) {
-    d = kSmallest15Digits;
-    ++exponent;
-  }
   char digits[kSignificantDigits];
-  write_fixed_digits(d, kSignificantDigits, digits);
+  std::memcpy(digits, form.digit_chars, kSignificantDigits);
+  int exponent = form.exponent;
+  if (form.digit_chars[kSignificantDigits] >= '5') {
+    int i = kSignificantDigits - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits[0] = '1';  // 999…9 became 1000…0: one decimal place more
+      ++exponent;
+    }
+  }
   int n = kSignificantDigits;
   while (digits[n - 1] == '0') --n;  // d1 is never 0
   const int p = exponent - n;          // |x| = D × 10^p

@@ -17,6 +17,7 @@ struct DecimalForm {
   std::uint64_t digits;
   int exponent;
   bool negative;
+  char digit_chars[18];  // the digits as text, "000…" for a zero
 };
 
 inline constexpr std::uint64_t kSmallest18Digits = 100'000'000'000'000'000u;

@@ -4,22 +4,48 @@
 
 namespace synthdiv::numtext {
 
-// Writes the last `count` decimal digits of v, leading zeros included, to
-// out[0 .. count): write_fixed_digits(42, 4, out) gives "0042". Two digits
-// per step from a table: the number paths are measured per value.
-inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+namespace digit_writing_detail {
+
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Up to 8 digits of v < 10^8, two per step in 32-bit arithmetic.
+inline void write_short(std::uint32_t v, int count, char* out) {
   int i = count;
   while (i >= 2) {
-    const unsigned pair = static_cast<unsigned>(v % 100);
+    const std::uint32_t pair = v % 100;
     v /= 100;
     out[--i] = kPairs[2 * pair + 1];
     out[--i] = kPairs[2 * pair];
   }
   if (i == 1) out[0] = static_cast<char>('0' + v % 10);
+}
+
+}  // namespace digit_writing_detail
+
+// Writes the last `count` (≤ 20) decimal digits of v, leading zeros
+// included, to out[0 .. count): write_fixed_digits(42, 4, out) gives "0042".
+// The number paths are measured per value, so the digits are cut into
+// 8-digit pieces whose short division chains run side by side.
+inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
+  using digit_writing_detail::write_short;
+  constexpr std::uint64_t k10To8 = 100'000'000;
+  if (count > 16) {
+    const std::uint64_t top = v / (k10To8 * k10To8);
+    write_short(static_cast<std::uint32_t>(top % 10'000), count - 16, out);
+    out += count - 16;
+    v -= top * (k10To8 * k10To8);
+    count = 16;
+  }
+  if (count > 8) {
+    const std::uint64_t high = v / k10To8;
+    write_short(static_cast<std::uint32_t>(high % k10To8), count - 8, out);
+    write_short(static_cast<std::uint32_t>(v - high * k10To8), 8, out + count - 8);
+    return;
+  }
+  write_short(static_cast<std::uint32_t>(v % k10To8), count, out);
 }
 
 // The decimal digits of v without leading zeros ("0" for 0); returns how many.

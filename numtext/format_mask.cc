@@ -69,9 +69,7 @@ std::size_t copy_literal_text(std::string_view rest, char* out) {
 // the form, then zeros for ever; positions count from 1.
 class DigitSequence {
  public:
-  DigitSequence(std::uint64_t digits, std::int64_t leading_zeros) : leading_zeros_(leading_zeros) {
-    write_fixed_digits(digits, kFormDigits, digits_);
-  }
+  DigitSequence(const char* digits, std::int64_t leading_zeros) : digits_(digits), leading_zeros_(leading_zeros) {}
 
   int at(std::int64_t i) const {
     const std::int64_t j = i - leading_zeros_;
@@ -87,7 +85,7 @@ class DigitSequence {
   }
 
  private:
-  char digits_[kFormDigits];
+  const char* digits_;
   std::int64_t leading_zeros_;
 };
 
@@ -163,7 +161,7 @@ std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
       p = 1;
       ++width;
     }
-    const DigitSequence s(form.digits, 0);
+    const DigitSequence s(form.digit_chars, 0);
     const RoundedDigits digits(s, p + f);
     const std::int64_t shown = exponent - p + (digits.carried_out() ? 1 : 0);
     char exponent_text[8];
@@ -185,7 +183,7 @@ std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
   }
 
   std::int64_t n = exponent >= 1 ? exponent : 0;  // integer digits
-  const DigitSequence s(form.digits, exponent < 0 ? -exponent : 0);
+  const DigitSequence s(form.digit_chars, exponent < 0 ? -exponent : 0);
   if (n > p) {
     width += n - p;
     p = n;

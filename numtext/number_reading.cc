@@ -78,24 +78,25 @@ Real number_reading(std::string_view t) {
   std::int64_t significant_count = 0;
   std::int64_t order = 0;
   bool seen_point = false;
-  for (; i < end; ++i) {
-    const char c = t[i];
-    if (is_digit(c)) {
-      if (significant_count == 0 && c == '0') {
-        if (seen_point) --order;
-        continue;
-      }
-      ++significant_count;
-      if (!seen_point) ++order;
+  while (i < end && t[i] == '0') ++i;  // zeros in front are not significant
+  if (i < end && t[i] == '.') {
+    seen_point = true;
+    for (++i; i < end && t[i] == '0'; ++i) --order;
+  }
+  for (;;) {
+    const std::size_t run_start = i;
+    for (; i < end && is_digit(t[i]); ++i) {
       if (kept_count < kMostDigitsKept) {
-        kept = kept * 10 + static_cast<unsigned>(c - '0');
+        kept = kept * 10 + static_cast<unsigned>(t[i] - '0');
         ++kept_count;
       }
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
-    } else {
-      break;
     }
+    const auto run = static_cast<std::int64_t>(i - run_start);
+    significant_count += run;
+    if (!seen_point) order += run;
+    if (seen_point || i >= end || t[i] != '.') break;
+    seen_point = true;
+    ++i;
   }
 
   std::int64_t exponent = 0;

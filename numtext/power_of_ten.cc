@@ -1,23 +1,9 @@
 #include "numtext/power_of_ten.h"
 
 #include <algorithm>
-#include <array>
 
 namespace synthdiv::numtext {
 namespace {
-
-// 10^0 .. 10^27: every one exact in 64 significand bits (5^27 < 2^64), so
-// a factor below 10^28 needs no multiplication: the rule's partial products
-// are exact there and give the same value.
-constexpr std::array<Real, 28> kExactPowers = [] {
-  std::array<Real, 28> powers{};
-  Real p = 1;
-  for (Real& entry : powers) {
-    entry = p;
-    p *= 10;
-  }
-  return powers;
-}();
 
 // The reals nearest to 10^(8·2^i), i = 0..9, written as hexadecimal
 // literals so that no compiler's decimal conversion is trusted.
@@ -40,8 +26,8 @@ constexpr int kLargestFactor = 8191;  // every bit of a div 8 has a table entry
 }  // namespace
 
 Real power_of_ten_factor(int a) {
-  if (a < static_cast<int>(kExactPowers.size())) return kExactPowers[static_cast<unsigned>(a)];
-  Real p = kExactPowers[static_cast<unsigned>(a % 8)];
+  if (a < static_cast<int>(kExactPowersOfTen.size())) return kExactPowersOfTen[static_cast<unsigned>(a)];
+  Real p = kExactPowersOfTen[static_cast<unsigned>(a % 8)];
   unsigned bits = static_cast<unsigned>(a / 8);
   for (unsigned i = 0; bits != 0; ++i, bits >>= 1) {
     if (bits & 1u) p *= kBinaryPowers[i];
@@ -49,7 +35,7 @@ Real power_of_ten_factor(int a) {
   return p;
 }
 
-Real scale_by_power_of_ten(const Real& r, int n) {
+Real scale_by_large_power_of_ten(const Real& r, int n) {
   n = std::clamp(n, -(kLargestStep + kLargestFactor), kLargestStep + kLargestFactor);
   Real x = r;
   if (n > kLargestStep) {

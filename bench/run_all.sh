@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every benchmark binary of a build, one after the other.
+#   bench/run_all.sh <build-dir> [benchmark flags...]
+set -euo pipefail
+if [[ $# -lt 1 ]]; then
+  echo "usage: $0 <build-dir> [benchmark flags...]" >&2
+  exit 2
+fi
+build_dir=$1
+shift
+shopt -s nullglob
+benchmarks=("$build_dir"/bench/*_bench)
+if [[ ${#benchmarks[@]} -eq 0 ]]; then
+  echo "no benchmarks under $build_dir/bench (build the dev preset first)" >&2
+  exit 1
+fi
+for benchmark in "${benchmarks[@]}"; do
+  [[ -x $benchmark ]] || continue
+  echo "== $(basename "$benchmark")"
+  "$benchmark" "$@"
+done
