@@ -39,6 +39,9 @@ const std::string& cheapest(const std::string& a, const std::string& b) { return
 void FrameWriter::forget() {
   shown_.reset();
   cursor_.reset();
+  // Someone else may have shown the cursor meanwhile; the repaint hides it
+  // again if the frame wants it hidden.
+  cursor_visible_ = true;
 }
 
 std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int rows_shown) {

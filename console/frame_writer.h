@@ -27,8 +27,8 @@ class FrameWriter {
   // `rows_shown` is how many model rows the terminal has room for (24 or 25).
   std::string draw(const Screen& screen, bool cursor_visible, int rows_shown);
 
-  // The terminal's content is no longer known (resized, resumed, or showing
-  // a notice): the next draw repaints everything.
+  // The terminal's content and cursor are no longer known (resized, resumed,
+  // or showing a notice): the next draw repaints everything.
   void forget();
 
   // Clears the terminal and says which size the screen needs.

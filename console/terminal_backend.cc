@@ -73,7 +73,11 @@ void TerminalBackend::restore(bool show_cursor) {
   open_ = false;
   if (show_cursor && have_screen_) send(writer_.restore_sequence());
   leave_raw();
+  // A terminating signal that came while the program was busy, not waiting,
+  // still ends it by that signal, now that the terminal is back.
+  const int terminate = signals_->take_pending().terminate;
   signals_.reset();
+  if (terminate != 0) SignalWatch::die_by(terminate);
 }
 
 void TerminalBackend::measure() {
