@@ -221,8 +221,12 @@ TEST(FrameWriter, NoticeAndForgetForceAFullRepaint) {
   EXPECT_NE(notice.find("80x24"), std::string::npos);
   EXPECT_NE(writer.draw(screen, false, kRows).find("\x1b[2JSynthetic Division"), std::string::npos);
 
+  // After a stop the shell may have shown the cursor: the repaint hides it
+  // again even though the last frame had it hidden already.
   writer.forget();
-  EXPECT_NE(writer.draw(screen, false, kRows).find("\x1b[2J"), std::string::npos);
+  std::string repaint = writer.draw(screen, false, kRows);
+  EXPECT_EQ(repaint.rfind("\x1b[?25l", 0), 0u) << testing::PrintToString(repaint);
+  EXPECT_NE(repaint.find("\x1b[2J"), std::string::npos);
 }
 
 TEST(FrameWriter, RestoreShowsTheCursorAtTheModelCursor) {
