@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,8 @@ template <typename Body>
 int child_status(int program_fd, Body body) {
   pid_t child = ::fork();
   if (child == 0) {
+    rlimit no_core{0, 0};  // SIGQUIT and the crash signals would dump core
+    ::setrlimit(RLIMIT_CORE, &no_core);
     TerminalBackend backend(program_fd, program_fd);
     Screen screen;
     screen.row = 3;
@@ -153,20 +156,33 @@ int child_status(int program_fd, Body body) {
 }
 
 TEST_F(TerminalBackendTest, TerminatingSignalRestoresThenDiesByIt) {
+  for (int terminating : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    type("k");
+    int status = child_status(program_, [terminating](TerminalBackend& backend, const Screen& screen) {
+      ::kill(::getpid(), terminating);  // as if sent from outside while waiting
+      backend.wait_for_key(screen, Wait::kKey);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), terminating);
+    EXPECT_TRUE(same_modes(modes(), found_));
+    std::string out = shown();
+    EXPECT_EQ(out.substr(out.size() - 12), "\x1b[3;7H\x1b[?25h") << testing::PrintToString(out);
+  }
+}
+
+TEST_F(TerminalBackendTest, SignalWhileBusyStillEndsTheProgramAtClose) {
   type("k");
   int status = child_status(program_, [](TerminalBackend& backend, const Screen& screen) {
-    ::kill(::getpid(), SIGTERM);  // as if sent from outside while waiting
-    backend.wait_for_key(screen, Wait::kKey);
+    ::kill(::getpid(), SIGTERM);  // between two waits, and the next step is the end
+    backend.close(screen);
   });
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_TRUE(same_modes(modes(), found_));
-  std::string out = shown();
-  EXPECT_EQ(out.substr(out.size() - 12), "\x1b[3;7H\x1b[?25h") << testing::PrintToString(out);
 }
 
 TEST_F(TerminalBackendTest, CrashRestoresInTheHandlerThenDiesByTheSignal) {
-  for (int crash : {SIGABRT, SIGSEGV}) {
+  for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     type("k");
     int status = child_status(program_, [crash](TerminalBackend&, const Screen&) { std::raise(crash); });
     ASSERT_TRUE(WIFSIGNALED(status));
