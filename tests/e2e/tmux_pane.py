@@ -47,6 +47,13 @@ class TmuxPane:
         self.dir = tempfile.mkdtemp(prefix="synthdiv-e2e-")
         # capture-pane prints the glyphs as UTF-8 only in a UTF-8 locale.
         self.env = dict(os.environ, LC_ALL="C.UTF-8")
+        try:
+            self._start(program, rows, columns)
+        except BaseException:
+            self.close()  # never leave a server behind
+            raise
+
+    def _start(self, program, rows, columns):
         os.mkfifo(os.path.join(self.dir, "go"))
         wrapper = os.path.join(HERE, "pane_wrapper.py")
         command = shlex.join([sys.executable, wrapper, self.dir, program])
@@ -56,9 +63,18 @@ class TmuxPane:
         self.tmux("set-option", "-g", "status", "off")
         self.tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
         self.wait_for(lambda: self.query("#{pane_width}x#{pane_height}") == f"{columns}x{rows}", "the pane size")
-        with open(os.path.join(self.dir, "go"), "w") as go:
-            go.write("go\n")
+        go = self.wait_for(self._open_go, "the wrapper in the pane")
+        os.write(go, b"go\n")
+        os.close(go)
         self.pid = int(self.wait_for(lambda: self.read_file("pid"), "the program's pid"))
+
+    def _open_go(self):
+        # Without a reader yet this fails at once instead of blocking, so a
+        # wrapper that never started is a timeout, not a hang.
+        try:
+            return os.open(os.path.join(self.dir, "go"), os.O_WRONLY | os.O_NONBLOCK)
+        except OSError:
+            return None
 
     def tmux(self, *args):
         result = subprocess.run(["tmux", "-L", self.server, "-f", "/dev/null", *args], env=self.env,
@@ -107,7 +123,7 @@ class TmuxPane:
         deadline = time.monotonic() + timeout
         while True:
             value = condition()
-            if value:
+            if value is not None and value is not False:  # a descriptor may be 0
                 return value
             if time.monotonic() > deadline:
                 raise TimeoutError(f"timed out waiting for {what}")
