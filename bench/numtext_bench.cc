@@ -168,7 +168,7 @@ BENCHMARK(BM_canonical_text_ours);
 
 // The same text written into the caller's buffer: no std::string at all.
 void BM_canonical_text_ours_into_buffer(benchmark::State& state) {
-  char out[32];
+  char out[synthdiv::numtext::kCanonicalTextBuffer];
   for (auto _ : state) {
     for (const Real& x : values()) {
       const synthdiv::numtext::DecimalForm form = synthdiv::numtext::decimal_form_18(x);
@@ -272,9 +272,14 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With --benchmark_repetitions the median stands for the benchmark.
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      ns_per_value_[run.benchmark_name()] = run.GetAdjustedRealTime() / static_cast<double>(kValues);
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1) {
+        ns_per_value_[run.run_name.function_name] = run.GetAdjustedRealTime() / static_cast<double>(kValues);
+      } else if (median) {
+        ns_per_value_[run.run_name.function_name] = run.GetAdjustedRealTime() / static_cast<double>(kValues);
+      }
     }
   }
 

@@ -1,9 +1,7 @@
 #include "numtext/decimal_form.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "numtext/digit_writing.h"
 #include "numtext/power_of_ten.h"
 #include "numtext/real_bits.h"
 
@@ -30,15 +28,9 @@ std::uint64_t tenth_to_nearest_even(std::uint64_t y) {
 }  // namespace
 
 DecimalForm decimal_form_18(const Real& x) {
-  // One named result on every path, so that it is built in the caller's
-  // storage: copying it out would reload the digits just stored.
-  DecimalForm form{0, 1, false, {}};
   const RealBits bits = bits_of(x);
   const int biased = bits.biased_exponent();
-  if (biased == 0) {
-    std::memset(form.digit_chars, '0', sizeof form.digit_chars);
-    return form;
-  }
+  if (biased == 0) return {0, 1, false};
 
   const int e = biased - 16383;
   // floor(e · 0.301025390625): just below log10 2, so it is exact or one low
@@ -55,11 +47,7 @@ DecimalForm decimal_form_18(const Real& x) {
     y = tenth_to_nearest_even(y);
     ++k;
   }
-  form.digits = y;
-  form.exponent = k + 1;
-  form.negative = bits.sign();
-  write_fixed_digits(y, sizeof form.digit_chars, form.digit_chars);
-  return form;
+  return {y, k + 1, bits.sign()};
 }
 
 }  // namespace synthdiv::numtext

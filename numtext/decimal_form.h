@@ -17,11 +17,34 @@ struct DecimalForm {
   std::uint64_t digits;
   int exponent;
   bool negative;
-  char digit_chars[18];  // the digits as text, "000…" for a zero
 };
 
 inline constexpr std::uint64_t kSmallest18Digits = 100'000'000'000'000'000u;
 inline constexpr std::uint64_t kSmallest19Digits = 1'000'000'000'000'000'000u;
+
+// 10^0 .. 10^19, all of them below 2^64.
+inline constexpr std::uint64_t kIntegerPowersOfTen[20] = {
+    1u,
+    10u,
+    100u,
+    1'000u,
+    10'000u,
+    100'000u,
+    1'000'000u,
+    10'000'000u,
+    100'000'000u,
+    1'000'000'000u,
+    10'000'000'000u,
+    100'000'000'000u,
+    1'000'000'000'000u,
+    10'000'000'000'000u,
+    100'000'000'000'000u,
+    1'000'000'000'000'000u,
+    10'000'000'000'000'000u,
+    100'000'000'000'000'000u,
+    1'000'000'000'000'000'000u,
+    10'000'000'000'000'000'000u,
+};
 
 // Precondition: is_finite_real(x).
 DecimalForm decimal_form_18(const Real& x);

@@ -12,7 +12,7 @@ inline constexpr char kPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Up to 8 digits of v < 10^8, two per step in 32-bit arithmetic.
-inline void write_short(std::uint32_t v, int count, char* out) {
+[[gnu::always_inline]] inline void write_short(std::uint32_t v, int count, char* out) {
   int i = count;
   while (i >= 2) {
     const std::uint32_t pair = v % 100;
@@ -29,7 +29,7 @@ inline void write_short(std::uint32_t v, int count, char* out) {
 // included, to out[0 .. count): write_fixed_digits(42, 4, out) gives "0042".
 // The number paths are measured per value, so the digits are cut into
 // 8-digit pieces whose short division chains run side by side.
-inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
+[[gnu::always_inline]] inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
   using digit_writing_detail::write_short;
   constexpr std::uint64_t k10To8 = 100'000'000;
   if (count > 16) {

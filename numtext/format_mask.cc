@@ -13,17 +13,11 @@ namespace {
 
 constexpr int kFormDigits = 18;
 
-struct DigitField {
-  std::int64_t integer_positions = 0;
-  std::int64_t fraction_positions = 0;
-  bool point = false;
-  std::size_t length = 0;  // characters of the mask it takes
-};
-
-DigitField read_digit_field(std::string_view mask) {
+// The digit field from the mask's first character, and where it ends.
+DigitField read_digit_field(std::string_view mask, std::size_t& length) {
   DigitField field;
-  for (; field.length < mask.size(); ++field.length) {
-    const char c = mask[field.length];
+  for (length = 0; length < mask.size(); ++length) {
+    const char c = mask[length];
     if (c == '#') {
       ++(field.point ? field.fraction_positions : field.integer_positions);
     } else if (c == '.' && !field.point) {
@@ -32,7 +26,6 @@ DigitField read_digit_field(std::string_view mask) {
       break;
     }
   }
-  if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
   return field;
 }
 
@@ -69,7 +62,9 @@ std::size_t copy_literal_text(std::string_view rest, char* out) {
 // the form, then zeros for ever; positions count from 1.
 class DigitSequence {
  public:
-  DigitSequence(const char* digits, std::int64_t leading_zeros) : digits_(digits), leading_zeros_(leading_zeros) {}
+  DigitSequence(std::uint64_t digits, std::int64_t leading_zeros) : leading_zeros_(leading_zeros) {
+    write_fixed_digits(digits, kFormDigits, digits_);
+  }
 
   int at(std::int64_t i) const {
     const std::int64_t j = i - leading_zeros_;
@@ -85,7 +80,7 @@ class DigitSequence {
   }
 
  private:
-  const char* digits_;
+  char digits_[kFormDigits];
   std::int64_t leading_zeros_;
 };
 
@@ -136,11 +131,54 @@ std::string lay_out(bool overflow, std::int64_t width, std::int64_t body_length,
   return text;
 }
 
-}  // namespace
+// The fixed layout when at most 19 digits are kept, as the number field's
+// masks always are: the same digits as the digit-by-digit way, with the
+// kept digits and the rounding done on one integer.
+constexpr std::int64_t kLongestKept = 19;
 
-std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
-  const DigitField field = read_digit_field(mask);
-  const std::string_view rest = mask.substr(field.length);
+std::string print_in_integers(std::uint64_t y, std::int64_t leading_zeros, std::int64_t n, std::int64_t f,
+                              std::int64_t p, std::int64_t width, bool overflow, bool negative, bool point,
+                              std::string_view rest) {
+  // The kept digits are the leading zeros, then the first `from_y` digits of
+  // y (followed by zeros past the 18th).
+  const std::int64_t kept_count = n + f;
+  const std::int64_t from_y = kept_count - leading_zeros;
+  std::uint64_t kept = 0;
+  std::uint64_t next_digit = 0;
+  if (from_y >= kFormDigits) {
+    kept = y * kIntegerPowersOfTen[from_y - kFormDigits];
+  } else if (from_y > 0) {
+    kept = y / kIntegerPowersOfTen[kFormDigits - from_y];
+    next_digit = (y / kIntegerPowersOfTen[kFormDigits - 1 - from_y]) % 10;
+  } else if (from_y == 0) {
+    next_digit = y / kIntegerPowersOfTen[kFormDigits - 1];
+  }
+  if (next_digit >= 5 && ++kept == kIntegerPowersOfTen[kept_count] && ++n > p) {
+    // 99…9 rounded up to 100…0: one integer digit more.
+    width += n - p;
+    p = n;
+    overflow = true;
+  }
+  const std::uint64_t whole = kept / kIntegerPowersOfTen[f];
+  const std::int64_t integer_length = n > 0 ? n : (p > 0 ? 1 : 0);
+  const std::int64_t body = (negative ? 1 : 0) + integer_length + (point ? 1 : 0) + f;
+  return lay_out(overflow, width, body, rest, [&](char* out) {
+    if (negative) *out++ = '-';
+    if (n > 0) {
+      write_fixed_digits(whole, static_cast<int>(n), out);
+      out += n;
+    } else if (p > 0) {
+      *out++ = '0';
+    }
+    if (point) *out++ = '.';
+    write_fixed_digits(kept - whole * kIntegerPowersOfTen[f], static_cast<int>(f), out);
+    return out + f;
+  });
+}
+
+std::string print(const DigitField& field, std::string_view rest, const DecimalForm& form,
+                  bool in_integers_when_short) {
+  if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
   const std::int64_t f = field.fraction_positions;
   const std::int64_t exponent = form.exponent;
   const bool negative = form.negative && form.digits != 0;
@@ -161,7 +199,7 @@ std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
       p = 1;
       ++width;
     }
-    const DigitSequence s(form.digit_chars, 0);
+    const DigitSequence s(form.digits, 0);
     const RoundedDigits digits(s, p + f);
     const std::int64_t shown = exponent - p + (digits.carried_out() ? 1 : 0);
     char exponent_text[8];
@@ -183,12 +221,16 @@ std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
   }
 
   std::int64_t n = exponent >= 1 ? exponent : 0;  // integer digits
-  const DigitSequence s(form.digit_chars, exponent < 0 ? -exponent : 0);
+  const std::int64_t leading_zeros = exponent < 0 ? -exponent : 0;
   if (n > p) {
     width += n - p;
     p = n;
     overflow = true;
   }
+  if (in_integers_when_short && n + f <= kLongestKept) {
+    return print_in_integers(form.digits, leading_zeros, n, f, p, width, overflow, negative, field.point, rest);
+  }
+  const DigitSequence s(form.digits, leading_zeros);
   const RoundedDigits digits(s, n + f);
   if (digits.carried_out() && ++n > p) {
     width += n - p;
@@ -207,6 +249,24 @@ std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
     if (field.point) *out++ = '.';
     return write_rounded(out, digits, n + 1, n + f);
   });
+}
+
+}  // namespace
+
+std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
+  std::size_t length = 0;
+  const DigitField field = read_digit_field(mask, length);
+  return print(field, mask.substr(length), form, true);
+}
+
+std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {
+  return print(field, rest, form, true);
+}
+
+std::string format_with_mask_digit_by_digit(std::string_view mask, const DecimalForm& form) {
+  std::size_t length = 0;
+  const DigitField field = read_digit_field(mask, length);
+  return print(field, mask.substr(length), form, false);
 }
 
 std::string format_with_mask(std::string_view mask, const Real& value) {

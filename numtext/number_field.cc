@@ -8,36 +8,42 @@
 #include "numtext/format_mask.h"
 
 namespace synthdiv::numtext {
-namespace {
-
-// Every character of "-1234567890" becomes "#"; the point and the letter
-// and "+" of an exponent part stay where they are.
-char mask_character(char c) { return c == '-' || (c >= '0' && c <= '9') ? '#' : c; }
-
-}  // namespace
 
 std::string number_field_text(const Real& value, int width) {
   if (width < 0) throw FatalError{5, FailingPlace::kFirstCharacters};
   const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
-  char text[kLongestCanonicalText];
-  const std::size_t length = write_canonical_number_text(form, text);
 
-  // The mask: the canonical text cut to the width, "#" in front up to the
-  // width, digits and minus turned into "#". The system's widths are 7 and
-  // 8, so the mask lives on the stack.
-  const std::size_t mask_width = static_cast<std::size_t>(width);
-  char small_mask[32];
-  std::string large_mask;
-  char* mask = small_mask;
-  if (mask_width > sizeof small_mask) {
-    large_mask.resize(mask_width);
-    mask = large_mask.data();
+  // The mask is the canonical text cut to the width, "#" put in front up to
+  // the width, and every character of "-1234567890" turned into "#": only
+  // the point and the letter and "+" of an exponent part stay. So it
+  // follows from where the text puts those, without writing the text.
+  const CanonicalDigits digits = canonical_digits(form);
+  const CanonicalLayout layout = canonical_layout(digits);
+  const auto columns = static_cast<std::size_t>(width);
+  const std::size_t kept = std::min(static_cast<std::size_t>(layout.length), columns);
+  const std::size_t padding = columns - kept;
+  const auto within_cut = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < kept; };
+
+  if (!within_cut(layout.exponent_letter)) {
+    // Only "#" and at most a point: the digit field is the whole mask.
+    DigitField field;
+    field.point = within_cut(layout.point);
+    field.integer_positions = static_cast<std::int64_t>(field.point ? padding + static_cast<std::size_t>(layout.point)
+                                                                    : columns);
+    field.fraction_positions = static_cast<std::int64_t>(columns) - field.integer_positions - (field.point ? 1 : 0);
+    return format_with_digit_field(field, {}, form);
   }
-  const std::size_t kept = std::min(length, mask_width);
-  const std::size_t padding = mask_width - kept;
-  std::fill_n(mask, padding, '#');
-  std::transform(text, text + kept, mask + padding, mask_character);
-  return format_with_mask(std::string_view(mask, mask_width), form);
+
+  // The exponent letter, and a "+" after it, stay in the mask ("-" becomes
+  // "#"); the printer copies them as literal text.
+  std::string mask(columns, '#');
+  const auto place = [&](int index, char c) {
+    if (within_cut(index)) mask[padding + static_cast<std::size_t>(index)] = c;
+  };
+  place(layout.point, '.');
+  place(layout.exponent_letter, 'E');
+  if (digits.exponent - 1 >= 0) place(layout.exponent_letter + 1, '+');
+  return format_with_mask(mask, form);
 }
 
 }  // namespace synthdiv::numtext

@@ -8,10 +8,13 @@
 #include <random>
 #include <string>
 
+#include "console/fatal_error.h"
 #include "numtext/canonical_text.h"
+#include "numtext/format_mask.h"
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
 #include "numtext/real_bits.h"
+#include "numtext/text_operations.h"
 
 namespace synthdiv::numtext {
 namespace {
@@ -116,6 +119,45 @@ TEST(NumberTextProperty, NumberFieldShowsAFittingCanonicalTextExactly) {
     ++checked;
   }
   EXPECT_GT(checked, kValuesPerProperty / 2);
+}
+
+// The number field derives its mask from where the canonical text puts its
+// point and exponent; build it the long way, with the text operations, and
+// compare.
+std::string field_the_long_way(const Real& x, int width) {
+  std::string t = first_characters(canonical_number_text(x), width);
+  t.insert(0, static_cast<std::size_t>(width) - t.size(), '#');
+  return format_with_mask(replace_characters(t, "-1234567890", "###########"), x);
+}
+
+TEST(NumberTextProperty, NumberFieldMatchesItsDefinition) {
+  RandomReals everyday(16383 - 70, 16383 + 70, true);
+  RandomReals anywhere(1, 0x7ffe, true);
+  for (int i = 0; i < kValuesPerProperty / 10; ++i) {
+    const Real x = i % 2 == 0 ? everyday.next() : anywhere.next();
+    for (int width = 1; width <= 24; ++width) {
+      if (width == 1 && canonical_number_text(x)[0] == '.') continue;  // the mask "." has no digit position
+      ASSERT_EQ(number_field_text(x, width), field_the_long_way(x, width))
+          << canonical_number_text(x) << " width " << width;
+    }
+  }
+}
+
+// Short fields are printed with their kept digits in one integer; they must
+// read exactly as the digit-by-digit way does.
+TEST(NumberTextProperty, ShortFieldsPrintAsDigitByDigit) {
+  RandomReals everyday(16383 - 70, 16383 + 70, true);
+  std::mt19937_64 engine(11);
+  for (int i = 0; i < kValuesPerProperty; ++i) {
+    const DecimalForm form = decimal_form_18(everyday.next());
+    const auto whole = static_cast<std::size_t>(engine() % 12);
+    const auto fraction = static_cast<std::size_t>(engine() % 12);
+    std::string mask = std::string(whole, '#') + (engine() % 4 == 0 ? "" : ".") + std::string(fraction, '#');
+    if (engine() % 3 == 0) mask += "E+##";
+    if (whole + fraction == 0) continue;  // no digit position
+    ASSERT_EQ(format_with_mask(mask, form), format_with_mask_digit_by_digit(mask, form))
+        << "mask \"" << mask << "\", digits " << form.digits << " E" << form.exponent;
+  }
 }
 
 }  // namespace

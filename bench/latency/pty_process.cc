@@ -1,0 +1,147 @@
+#include "pty_process.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace synthdiv::latency {
+namespace {
+
+int milliseconds_until(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace
+
+PtyProcess::PtyProcess(const std::string& program, int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  started_ = Clock::now();
+  const pid_t pid = ::forkpty(&master_, nullptr, nullptr, &size);
+  if (pid < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
+  if (pid == 0) {
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    ::execv(program.c_str(), argv);
+    ::_exit(127);
+  }
+  pid_ = pid;
+}
+
+PtyProcess::~PtyProcess() {
+  if (!reaped_) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  ::close(master_);
+}
+
+void PtyProcess::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ended_ = true;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool PtyProcess::wait_readable(Clock::time_point deadline) {
+  for (;;) {
+    pollfd ready{master_, POLLIN, 0};
+    const int n = ::poll(&ready, 1, milliseconds_until(deadline));
+    if (n > 0) return true;
+    if (n == 0) return false;
+    if (errno != EINTR) return false;
+  }
+}
+
+std::string PtyProcess::read_once(Clock::time_point deadline) {
+  std::string bytes;
+  while (!ended_ && wait_readable(deadline)) {
+    char buffer[8192];
+    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.assign(buffer, static_cast<std::size_t>(n));
+      break;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    ended_ = true;  // EIO: nobody holds the terminal's other side any more
+  }
+  return bytes;
+}
+
+std::optional<std::string> PtyProcess::read_until(std::string_view needle, Clock::time_point deadline) {
+  std::string bytes;
+  while (bytes.find(needle) == std::string::npos) {
+    std::string more = read_once(deadline);
+    if (more.empty()) return std::nullopt;
+    bytes += more;
+  }
+  return bytes;
+}
+
+std::string PtyProcess::read_until_quiet(Clock::duration first, Clock::duration quiet) {
+  std::string bytes = read_once(Clock::now() + first);
+  if (bytes.empty()) return bytes;
+  for (;;) {
+    std::string more = read_once(Clock::now() + quiet);
+    if (more.empty()) return bytes;
+    bytes += more;
+  }
+}
+
+std::string PtyProcess::drain() { return read_until_quiet(Clock::duration::zero(), Clock::duration::zero()); }
+
+std::optional<long> PtyProcess::peak_rss_kb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmHWM:") {
+      long kb = 0;
+      if (status >> kb) return kb;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+void PtyProcess::stop(int signal) {
+  ::kill(pid_, signal);
+  wait_for_exit(std::chrono::seconds(2));
+}
+
+rusage PtyProcess::wait_for_exit(Clock::duration timeout) {
+  rusage usage{};
+  if (reaped_) return usage;
+  const Clock::time_point deadline = Clock::now() + timeout;
+  int status = 0;
+  for (;;) {
+    // Reading keeps the program from blocking on a full terminal as it ends.
+    read_once(std::min(deadline, Clock::now() + std::chrono::milliseconds(1)));
+    const pid_t done = ::wait4(pid_, &status, WNOHANG, &usage);
+    if (done == pid_ || (done < 0 && errno != EINTR)) break;
+    if (Clock::now() >= deadline) {
+      ::kill(pid_, SIGKILL);
+      ::wait4(pid_, &status, 0, &usage);
+      break;
+    }
+    if (ended_) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  reaped_ = true;
+  wait_status_ = status;
+  return usage;
+}
+
+}  // namespace synthdiv::latency
