@@ -21,7 +21,8 @@ The first step has no action: it is the screen the program starts with.
 import shutil
 import sys
 
-from tmux_pane import TmuxPane
+sys.dont_write_bytecode = True  # keep the source tree clean
+from tmux_pane import TmuxPane  # noqa: E402
 
 ROWS = 25
 
