@@ -81,6 +81,13 @@ bool parse(int argc, char** argv, Options& options) {
 
 double ratio(double value, double baseline) { return baseline > 0 ? value / baseline : 0; }
 
+std::string ratio_text(double value, double baseline) {
+  if (baseline <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value / baseline);
+  return text;
+}
+
 void add_echo_rows(const KeyEchoFigures& echo, std::vector<FigureRow>& rows) {
   const std::string keys = std::to_string(echo.synthdiv.typed_us.count);
   const double median_ratio = ratio(echo.synthdiv.typed_us.median, echo.floor.typed_us.median);
@@ -119,7 +126,7 @@ void add_wire_row(const std::string& measure, std::size_t wire, const ChangedCel
                   "<= 1.5x ideal", r <= kWireGoalRatio});
 }
 
-void add_wire_rows(const WireFigures& wire, std::vector<FigureRow>& rows) {
+void add_wire_rows(const WireFigures& wire, std::vector<FigureRow>& rows, std::vector<std::string>& notes) {
   std::size_t total = 0;
   ChangedCells ideal;
   for (const WireFrame& frame : wire.frames) {
@@ -130,6 +137,8 @@ void add_wire_rows(const WireFigures& wire, std::vector<FigureRow>& rows) {
     ideal.move_bytes += frame.ideal.move_bytes;
   }
   add_wire_row("bytes on the wire, whole session", total, ideal, rows);
+  notes.push_back("whole session: " + std::to_string(ideal.cells) + " changed cells in " + std::to_string(ideal.runs) +
+                  " runs; their glyphs alone are " + bytes_text(static_cast<std::size_t>(ideal.glyph_bytes)));
   const WireFrame& division = wire.frames[wire.division_frame];
   add_wire_row("bytes on the wire, one division", division.wire_bytes, division.ideal, rows);
   const WireFrame& rebuild = wire.frames[wire.rebuild_frame];
@@ -144,12 +153,12 @@ std::string key_name(std::optional<char> key) {
 }
 
 void print_frames(const WireFigures& wire) {
-  std::printf("\nupdates of the scripted session (ideal = changed cells' glyph bytes + one move per run):\n");
-  std::printf("%-8s  %6s  %6s  %5s  %4s  %6s\n", "key", "wire", "ideal", "cells", "runs", "ratio");
+  std::printf("\nupdates of the scripted session (ideal = glyph bytes of the changed cells + one ESC[r;cH per run):\n");
+  std::printf("%-8s  %6s  %6s  %6s  %5s  %4s  %6s\n", "key", "wire", "ideal", "glyphs", "cells", "runs", "ratio");
   for (const WireFrame& frame : wire.frames) {
-    std::printf("%-8s  %6zu  %6d  %5d  %4d  %6.2f\n", key_name(frame.key).c_str(), frame.wire_bytes,
-                frame.ideal.bytes(), frame.ideal.cells, frame.ideal.runs,
-                ratio(static_cast<double>(frame.wire_bytes), frame.ideal.bytes()));
+    std::printf("%-8s  %6zu  %6d  %6d  %5d  %4d  %6s\n", key_name(frame.key).c_str(), frame.wire_bytes,
+                frame.ideal.bytes(), frame.ideal.glyph_bytes, frame.ideal.cells, frame.ideal.runs,
+                ratio_text(static_cast<double>(frame.wire_bytes), frame.ideal.bytes()).c_str());
   }
 }
 
@@ -173,13 +182,14 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
-  std::printf("synthdiv: %s\nfloor:    %s (raw-mode echo in C)\n\n", options.programs.synthdiv.c_str(),
+  std::printf("synthdiv: %s\nfloor:    %s (raw-mode echo in C)\n", options.programs.synthdiv.c_str(),
               options.programs.floor.c_str());
   std::fflush(stdout);
 
   std::vector<FigureRow> rows;
   std::vector<std::string> notes;
   std::optional<long> floor_peak_kb;
+  std::optional<WireFigures> frames;
   bool all = true;
   all &= attempt("key echo", [&] {
     const KeyEchoFigures echo = measure_key_echo(options.programs, options.echo);
@@ -196,7 +206,7 @@ int main(int argc, char** argv) {
   all &= attempt("start-up", [&] { add_start_up_row(measure_start_up(options.programs, options.start_ups), rows); });
   all &= attempt("wire session", [&] {
     const WireFigures wire = measure_wire_session(options.programs.synthdiv);
-    add_wire_rows(wire, rows);
+    add_wire_rows(wire, rows, notes);
     if (wire.peak_kb) {
       // The floor's own peak, read the same way after its keys, is the baseline.
       const auto peak = static_cast<double>(*wire.peak_kb);
@@ -208,11 +218,11 @@ int main(int argc, char** argv) {
     notes.push_back("wait4 ru_maxrss of synthdiv: " + std::to_string(wire.max_rss_kb) +
                     " kB (counts pages this driver held at the fork)");
     notes.push_back("scripted session exit status: " + std::to_string(wire.exit_status));
-    if (options.frames) print_frames(wire);
+    if (options.frames) frames = wire;
   });
 
-  std::printf("\n");
   print_figures(rows, stdout);
   for (const std::string& note : notes) std::printf("  %s\n", note.c_str());
+  if (frames) print_frames(*frames);
   return all ? 0 : 1;
 }
