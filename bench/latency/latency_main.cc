@@ -178,6 +178,10 @@ bool attempt(const char* what, Measure&& measure) {
 
 int main(int argc, char** argv) {
   Options options;
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    usage(stdout);
+    return 0;
+  }
   if (!parse(argc, argv, options)) {
     usage(stderr);
     return 2;
@@ -221,7 +225,7 @@ int main(int argc, char** argv) {
     if (options.frames) frames = wire;
   });
 
-  print_figures(rows, stdout);
+  if (!rows.empty()) print_figures(rows, stdout);
   for (const std::string& note : notes) std::printf("  %s\n", note.c_str());
   if (frames) print_frames(*frames);
   return all ? 0 : 1;
