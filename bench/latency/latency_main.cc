@@ -4,7 +4,6 @@
 // measurement could not be taken at all.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -220,7 +219,7 @@ int main(int argc, char** argv) {
                       "< 4 MiB", *wire.peak_kb < kPeakGoalKb});
     }
     notes.push_back("wait4 ru_maxrss of synthdiv: " + std::to_string(wire.max_rss_kb) +
-                    " kB (counts pages this driver held at the fork)");
+                    " kB (may count pages copied from this driver at the fork)");
     notes.push_back("scripted session exit status: " + std::to_string(wire.exit_status));
     if (options.frames) frames = wire;
   });
