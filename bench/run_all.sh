@@ -19,3 +19,8 @@ for benchmark in "${benchmarks[@]}"; do
   echo "== $(basename "$benchmark")"
   "$benchmark" "$@"
 done
+# The terminal benchmark prints its own table of figures beside their floors.
+if [[ -x $build_dir/bench/latency/synthdiv_latency ]]; then
+  echo "== synthdiv_latency"
+  "$build_dir/bench/latency/synthdiv_latency"
+fi
