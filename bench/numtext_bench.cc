@@ -96,6 +96,11 @@ void count_values(benchmark::State& state) {
       benchmark::Counter(kValues, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Warmed up and repeated, the median reported: these machines are shared,
+// and single runs wander.
+#define NUMTEXT_BENCHMARK(function) \
+  BENCHMARK(function)->MinWarmUpTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true)
+
 // --- floors -----------------------------------------------------------------
 
 constexpr Real exact_power_of_ten(int n) {
@@ -164,7 +169,7 @@ void BM_canonical_text_ours(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_canonical_text_ours);
+NUMTEXT_BENCHMARK(BM_canonical_text_ours);
 
 // The same text written into the caller's buffer: no std::string at all.
 void BM_canonical_text_ours_into_buffer(benchmark::State& state) {
@@ -178,7 +183,7 @@ void BM_canonical_text_ours_into_buffer(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_canonical_text_ours_into_buffer);
+NUMTEXT_BENCHMARK(BM_canonical_text_ours_into_buffer);
 
 void BM_canonical_text_snprintf_15Lg(benchmark::State& state) {
   char out[64];
@@ -190,7 +195,7 @@ void BM_canonical_text_snprintf_15Lg(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_canonical_text_snprintf_15Lg);
+NUMTEXT_BENCHMARK(BM_canonical_text_snprintf_15Lg);
 
 void BM_canonical_text_floor(benchmark::State& state) {
   char out[32];
@@ -202,7 +207,7 @@ void BM_canonical_text_floor(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_canonical_text_floor);
+NUMTEXT_BENCHMARK(BM_canonical_text_floor);
 
 // --- number reading -------------------------------------------------------------
 
@@ -212,7 +217,7 @@ void BM_number_reading_ours(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_reading_ours);
+NUMTEXT_BENCHMARK(BM_number_reading_ours);
 
 void BM_number_reading_strtold(benchmark::State& state) {
   for (auto _ : state) {
@@ -220,7 +225,7 @@ void BM_number_reading_strtold(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_reading_strtold);
+NUMTEXT_BENCHMARK(BM_number_reading_strtold);
 
 void BM_number_reading_floor(benchmark::State& state) {
   for (auto _ : state) {
@@ -228,7 +233,7 @@ void BM_number_reading_floor(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_reading_floor);
+NUMTEXT_BENCHMARK(BM_number_reading_floor);
 
 // --- number field, width 7 ------------------------------------------------------
 
@@ -238,7 +243,7 @@ void BM_number_field_ours(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_field_ours);
+NUMTEXT_BENCHMARK(BM_number_field_ours);
 
 void BM_number_field_snprintf_7Lf(benchmark::State& state) {
   char out[5000];  // %f of a huge value writes every integer digit
@@ -251,7 +256,7 @@ void BM_number_field_snprintf_7Lf(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_field_snprintf_7Lf);
+NUMTEXT_BENCHMARK(BM_number_field_snprintf_7Lf);
 
 void BM_number_field_floor(benchmark::State& state) {
   char out[32];
@@ -263,7 +268,7 @@ void BM_number_field_floor(benchmark::State& state) {
   }
   count_values(state);
 }
-BENCHMARK(BM_number_field_floor);
+NUMTEXT_BENCHMARK(BM_number_field_floor);
 
 // --- summary --------------------------------------------------------------------
 

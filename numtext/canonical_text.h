@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "console/fatal_error.h"
@@ -24,28 +23,7 @@ namespace synthdiv::numtext {
 // finite is the fatal error report, code 6.
 std::string canonical_number_text(const Real& value);
 
-// The pieces below let the number field derive its mask without writing
-// the text out.
-
 inline constexpr std::size_t kLongestCanonicalText = 23;  // "-1.23456789012346E-4932"
-
-// The text's digits: |x| = digits × 10^(exponent − count), `digits` having
-// `count` (1 to 15) digits and no trailing zero; count 0 for a zero.
-struct CanonicalDigits {
-  std::uint64_t digits;
-  int count;
-  int exponent;
-  bool negative;
-};
-CanonicalDigits canonical_digits(const DecimalForm& form);
-
-// Where the text puts its characters, as 0-based indexes; -1 when absent.
-struct CanonicalLayout {
-  int length;
-  int point;
-  int exponent_letter;  // "E"; its sign follows it
-};
-CanonicalLayout canonical_layout(const CanonicalDigits& digits);
 
 // The text written to out, which must have room for kCanonicalTextBuffer
 // characters (zeros and digits are written in whole blocks); returns its

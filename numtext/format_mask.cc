@@ -7,6 +7,7 @@
 #include "console/fatal_error.h"
 #include "numtext/canonical_text.h"
 #include "numtext/digit_writing.h"
+#include "numtext/power_of_ten_division.h"
 
 namespace synthdiv::numtext {
 namespace {
@@ -148,8 +149,9 @@ std::string print_in_integers(std::uint64_t y, std::int64_t leading_zeros, std::
   if (from_y >= kFormDigits) {
     kept = y * kIntegerPowersOfTen[from_y - kFormDigits];
   } else if (from_y > 0) {
-    kept = y / kIntegerPowersOfTen[kFormDigits - from_y];
-    next_digit = (y / kIntegerPowersOfTen[kFormDigits - 1 - from_y]) % 10;
+    const std::uint64_t with_next = divide_by_power_of_ten(y, static_cast<int>(kFormDigits - 1 - from_y));
+    kept = with_next / 10;
+    next_digit = with_next % 10;
   } else if (from_y == 0) {
     next_digit = y / kIntegerPowersOfTen[kFormDigits - 1];
   }
@@ -159,7 +161,9 @@ std::string print_in_integers(std::uint64_t y, std::int64_t leading_zeros, std::
     p = n;
     overflow = true;
   }
-  const std::uint64_t whole = kept / kIntegerPowersOfTen[f];
+  const std::uint64_t whole =
+      kept <= kLargestQuickDividend && f <= 18 ? divide_by_power_of_ten(kept, static_cast<int>(f))
+                                               : kept / kIntegerPowersOfTen[f];
   const std::int64_t integer_length = n > 0 ? n : (p > 0 ? 1 : 0);
   const std::int64_t body = (negative ? 1 : 0) + integer_length + (point ? 1 : 0) + f;
   return lay_out(overflow, width, body, rest, [&](char* out) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "console/fatal_error.h"
+#include "numtext/canonical_digits.h"
 #include "numtext/canonical_text.h"
 #include "numtext/format_mask.h"
 

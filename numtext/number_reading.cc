@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "numtext/power_of_ten.h"
 
@@ -19,6 +20,27 @@ constexpr std::int64_t kSmallestExactOrder = -4914;
 constexpr Real kSaturatedMagnitude = 0x1p127L;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Eight characters at once (little-endian load), for the long mantissas of
+// fractions such as ".333333333333333".
+std::uint64_t load_eight(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+bool are_eight_digits(std::uint64_t v) {
+  // Each byte 0x30..0x39: its high half is 3, and adding 6 keeps it so.
+  return ((v & 0xF0F0F0F0F0F0F0F0u) | (((v + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+         0x3333333333333333u;
+}
+
+std::uint64_t value_of_eight_digits(std::uint64_t v) {
+  v -= 0x3030303030303030u;
+  v = v * 10 + (v >> 8);  // pairs of digits, in every other byte
+  const std::uint64_t pairs = 0x000000FF000000FFu;
+  return (((v & pairs) * 0x000F424000000064u) + (((v >> 16) & pairs) * 0x0000271000000001u)) >> 32;
+}
 
 int radix_digit_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -85,12 +107,14 @@ Real number_reading(std::string_view t) {
   }
   for (;;) {
     const std::size_t run_start = i;
-    for (; i < end && is_digit(t[i]); ++i) {
-      if (kept_count < kMostDigitsKept) {
-        kept = kept * 10 + static_cast<unsigned>(t[i] - '0');
-        ++kept_count;
-      }
+    for (; end - i >= 8 && kept_count + 8 <= kMostDigitsKept && are_eight_digits(load_eight(t.data() + i));
+         i += 8, kept_count += 8) {
+      kept = kept * 100'000'000 + value_of_eight_digits(load_eight(t.data() + i));
     }
+    for (; i < end && kept_count < kMostDigitsKept && is_digit(t[i]); ++i, ++kept_count) {
+      kept = kept * 10 + static_cast<unsigned>(t[i] - '0');
+    }
+    while (i < end && is_digit(t[i])) ++i;  // dropped, but they count
     const auto run = static_cast<std::int64_t>(i - run_start);
     significant_count += run;
     if (!seen_point) order += run;
@@ -116,7 +140,7 @@ Real number_reading(std::string_view t) {
   if (order < kSmallestExactOrder) return with_sign(negative, 0);
 
   const int q = static_cast<int>(order) - kept_count;
-  const Real m = static_cast<Real>(kept);
+  const Real m = static_cast<Real>(static_cast<std::int64_t>(kept));  // < 10^18: exact, and one load
   if (q > 0) return with_sign(negative, m * scale_by_power_of_ten(1, q));
   if (q < 0) return with_sign(negative, m / scale_by_power_of_ten(1, -q));
   return with_sign(negative, m);
