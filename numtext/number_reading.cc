@@ -1,10 +1,12 @@
 #include "numtext/number_reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "numtext/decimal_form.h"
 #include "numtext/power_of_ten.h"
 
 namespace synthdiv::numtext {
@@ -27,12 +29,6 @@ std::uint64_t load_eight(const char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
-}
-
-bool are_eight_digits(std::uint64_t v) {
-  // Each byte 0x30..0x39: its high half is 3, and adding 6 keeps it so.
-  return ((v & 0xF0F0F0F0F0F0F0F0u) | (((v + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
-         0x3333333333333333u;
 }
 
 std::uint64_t value_of_eight_digits(std::uint64_t v) {
@@ -79,6 +75,50 @@ Real read_radix_form(std::string_view t) {
                                            : static_cast<std::int32_t>(value));
 }
 
+// How many of the eight characters in v, from the first, are digits: a
+// byte's high bit is set below '0' (the subtraction borrows) and above '9'
+// (the addition carries into it). A borrow or carry only runs on from a
+// byte that is flagged itself, so the first flag is right.
+int leading_digits(std::uint64_t v) {
+  const std::uint64_t flags = ((v + 0x4646464646464646u) | (v - 0x3030303030303030u)) & 0x8080808080808080u;
+  return flags == 0 ? 8 : std::countr_zero(flags) / 8;
+}
+
+// The value of the first `count` (1 to 8) characters of v, all digits:
+// moved to the end of an eight-digit text that starts with zeros.
+std::uint64_t value_of_leading_digits(std::uint64_t v, int count) {
+  if (count < 8) v = (v << (64 - 8 * count)) | (0x3030303030303030u >> (8 * count));
+  return value_of_eight_digits(v);
+}
+
+// A run of digits from t[i]: the first of them into `kept` until it holds
+// 18, the rest only counted. Returns where the run ends. Eight characters
+// are looked at in one step; near the end of the text the eight are the
+// text's last ones, moved down, so nothing past the text is read.
+std::size_t read_digit_run(std::string_view t, std::size_t i, std::uint64_t& kept, int& kept_count) {
+  const std::size_t end = t.size();
+  if (end >= 8) {
+    while (i < end) {
+      const std::size_t left = end - i;
+      const std::uint64_t v = left >= 8 ? load_eight(t.data() + i) : load_eight(t.data() + end - 8) >> (8 * (8 - left));
+      const int digits = leading_digits(v);  // the bytes moved in past the end are 0: not digits
+      const int taken = std::min(digits, kMostDigitsKept - kept_count);
+      if (taken > 0) {
+        kept = kept * kIntegerPowersOfTen[taken] + value_of_leading_digits(v, taken);
+        kept_count += taken;
+      }
+      i += static_cast<std::size_t>(digits);
+      if (digits < 8) break;
+    }
+    return i;
+  }
+  for (; i < end && kept_count < kMostDigitsKept && is_digit(t[i]); ++i, ++kept_count) {
+    kept = kept * 10 + static_cast<unsigned>(t[i] - '0');
+  }
+  while (i < end && is_digit(t[i])) ++i;  // dropped, but they count
+  return i;
+}
+
 Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnitude : magnitude; }
 
 }  // namespace
@@ -107,14 +147,7 @@ Real number_reading(std::string_view t) {
   }
   for (;;) {
     const std::size_t run_start = i;
-    for (; end - i >= 8 && kept_count + 8 <= kMostDigitsKept && are_eight_digits(load_eight(t.data() + i));
-         i += 8, kept_count += 8) {
-      kept = kept * 100'000'000 + value_of_eight_digits(load_eight(t.data() + i));
-    }
-    for (; i < end && kept_count < kMostDigitsKept && is_digit(t[i]); ++i, ++kept_count) {
-      kept = kept * 10 + static_cast<unsigned>(t[i] - '0');
-    }
-    while (i < end && is_digit(t[i])) ++i;  // dropped, but they count
+    i = read_digit_run(t, i, kept, kept_count);
     const auto run = static_cast<std::int64_t>(i - run_start);
     significant_count += run;
     if (!seen_point) order += run;
@@ -139,11 +172,14 @@ Real number_reading(std::string_view t) {
   if (order >= kOrderTooLarge) return with_sign(negative, kSaturatedMagnitude);
   if (order < kSmallestExactOrder) return with_sign(negative, 0);
 
+  // The sign goes into M (not zero here, and below 2^63), so the rounding is
+  // the same and no branch on the sign is taken; for q = 0 the division by
+  // the exact 1 leaves M as it is.
   const int q = static_cast<int>(order) - kept_count;
-  const Real m = static_cast<Real>(static_cast<std::int64_t>(kept));  // < 10^18: exact, and one load
-  if (q > 0) return with_sign(negative, m * scale_by_power_of_ten(1, q));
-  if (q < 0) return with_sign(negative, m / scale_by_power_of_ten(1, -q));
-  return with_sign(negative, m);
+  const auto magnitude = static_cast<std::int64_t>(kept);
+  const Real m = static_cast<Real>(negative ? -magnitude : magnitude);
+  if (q > 0) return m * scale_by_power_of_ten(1, q);
+  return m / scale_by_power_of_ten(1, -q);
 }
 
 }  // namespace synthdiv::numtext

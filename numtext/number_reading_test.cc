@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "numtext/canonical_text.h"
@@ -119,6 +120,22 @@ TEST(NumberReading, ExtremeOrdersKeepTheirDigits) {
                                      std::pair{"1E-4914", "1E-4914"},
                                      std::pair{"123456789012345678E-4931", "1.23456789012346E-4914"}}) {
     EXPECT_EQ(canonical_number_text(number_reading(typed)), shown) << typed;
+  }
+}
+
+// Short texts are read eight characters at a time from a padded copy, long
+// ones character by character; blanks after a text end the number, so
+// both ways must give the same reading.
+TEST(NumberReading, ShortAndLongTextsReadAlike) {
+  std::mt19937_64 engine(17);
+  const std::string alphabet = "00123456789999..--+eEdD &H";
+  for (int i = 0; i < 200'000; ++i) {
+    std::string text;
+    const auto length = 1 + engine() % 40;
+    for (std::size_t j = 0; j < length; ++j) text += alphabet[engine() % (j < 2 ? alphabet.size() : 16)];
+    const Real short_reading = number_reading(text);
+    const Real long_reading = number_reading(text + std::string(60, ' '));
+    ASSERT_TRUE(short_reading == long_reading && std::signbit(short_reading) == std::signbit(long_reading)) << text;
   }
 }
 
