@@ -258,6 +258,50 @@ void BM_number_field_snprintf_7Lf(benchmark::State& state) {
 }
 NUMTEXT_BENCHMARK(BM_number_field_snprintf_7Lf);
 
+// %f writes every integer digit of the set's huge values (up to 4000 of
+// them), which dominates the baseline above; the same pair over the values
+// below 10^15 only shows the everyday case.
+const std::vector<std::size_t>& ordinary_indexes() {
+  static const std::vector<std::size_t> set = [] {
+    std::vector<std::size_t> indexes;
+    for (std::size_t i = 0; i < kValues; ++i) {
+      if (std::fabs(values()[i]) < 1e15L) indexes.push_back(i);
+    }
+    return indexes;
+  }();
+  return set;
+}
+
+void count_ordinary_values(benchmark::State& state) {
+  const auto n = static_cast<double>(ordinary_indexes().size());
+  state.counters["per_value"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["values"] = n;
+}
+
+void BM_number_field_ordinary_ours(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::size_t i : ordinary_indexes()) {
+      benchmark::DoNotOptimize(synthdiv::numtext::number_field_text(values()[i], kFieldWidth));
+    }
+  }
+  count_ordinary_values(state);
+}
+NUMTEXT_BENCHMARK(BM_number_field_ordinary_ours);
+
+void BM_number_field_ordinary_snprintf_7Lf(benchmark::State& state) {
+  char out[64];
+  const std::vector<int>& decimals = field_decimals();
+  for (auto _ : state) {
+    for (const std::size_t i : ordinary_indexes()) {
+      benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%7.*Lf", decimals[i], values()[i]));
+      benchmark::ClobberMemory();
+    }
+  }
+  count_ordinary_values(state);
+}
+NUMTEXT_BENCHMARK(BM_number_field_ordinary_snprintf_7Lf);
+
 void BM_number_field_floor(benchmark::State& state) {
   char out[32];
   for (auto _ : state) {
@@ -281,11 +325,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1) {
-        ns_per_value_[run.run_name.function_name] = run.GetAdjustedRealTime() / static_cast<double>(kValues);
+          ns_per_value_[run.run_name.function_name] = per_value(run);
       } else if (median) {
-        ns_per_value_[run.run_name.function_name] = run.GetAdjustedRealTime() / static_cast<double>(kValues);
+        ns_per_value_[run.run_name.function_name] = per_value(run);
       }
     }
+  }
+
+  static double per_value(const Run& run) {
+    const auto values = run.counters.find("values");
+    const double n = values == run.counters.end() ? static_cast<double>(kValues) : values->second.value;
+    return run.GetAdjustedRealTime() / n;
   }
 
   void print_summary() const {
@@ -305,6 +355,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
          "strtold"},
         {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_number_field_floor",
          "snprintf %7.*Lf"},
+        {"  (values below 1e15)", "BM_number_field_ordinary_ours", "BM_number_field_ordinary_snprintf_7Lf",
+         "BM_number_field_floor", "snprintf %7.*Lf"},
     };
     std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
                 "baseline is", "baseline/ours", "ours/floor");
