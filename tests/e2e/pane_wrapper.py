@@ -1,20 +1,28 @@
 """Runs inside the tmux pane, as a shell with job control would run a program.
 
 It waits until the harness has sized the window, records the terminal modes
-before and after the program and its exit status, and then holds the pane
-so that its last screen can still be read. The program runs in a process
-group of its own in the foreground, so a stop signal really stops it and
-the wrapper keeps waiting meanwhile.
+before and after the program, its exit status, when it ended and the CPU
+time it used, and then holds the pane so that its last screen can still be
+read. The program runs in a process group of its own in the foreground, so
+a stop signal really stops it and the wrapper keeps waiting meanwhile.
+
+    pane_wrapper.py DIRECTORY PROGRAM [SIGNAL...]
+
+The named signals (HUP, ...) start out ignored in the program, as under nohup.
 """
 
 import os
+import resource
 import signal
 import subprocess
 import sys
+import time
 
 
 def modes():
-    return subprocess.run(["stty", "-g"], capture_output=True, text=True, check=True).stdout.strip()
+    """The terminal's modes, or None once the terminal is gone."""
+    result = subprocess.run(["stty", "-g"], capture_output=True, text=True)
+    return result.stdout.strip() if result.returncode == 0 else None
 
 
 def write(directory, name, text):
@@ -34,6 +42,7 @@ def take_foreground():
 
 def main():
     directory, program = sys.argv[1], sys.argv[2]
+    ignored = [getattr(signal, "SIG" + name) for name in sys.argv[3:]]
     with open(os.path.join(directory, "go")) as go:
         go.read()
     write(directory, "before", modes())
@@ -41,13 +50,43 @@ def main():
     def become_foreground_job():
         os.setpgid(0, 0)
         take_foreground()
+        # Crash signals sent by the tests must not leave core files about.
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        for number in ignored:
+            signal.signal(number, signal.SIG_IGN)
 
     child = subprocess.Popen([program], preexec_fn=become_foreground_job)
+
+    # When the terminal goes away its session leader (this wrapper) gets
+    # SIGHUP; a shell passes it on to its jobs, waking a stopped one, and so
+    # does this wrapper, staying to record how the program ended.
+    def pass_hangup_on(number, frame):
+        for sent in (signal.SIGHUP, signal.SIGCONT):
+            try:
+                os.kill(child.pid, sent)
+            except ProcessLookupError:
+                pass
+
+    signal.signal(signal.SIGHUP, pass_hangup_on)
     write(directory, "pid", str(child.pid))
-    returncode = child.wait()
-    take_foreground()
-    write(directory, "after", modes())
+    _, wait_status, usage = os.wait4(child.pid, 0)
+    ended = time.monotonic()
+    child.returncode = os.waitstatus_to_exitcode(wait_status)  # reaped here, not by Popen
+    signal.signal(signal.SIGHUP, signal.SIG_DFL)
+
+    write(directory, "ended", repr(ended))
+    write(directory, "cpu", repr(usage.ru_utime + usage.ru_stime))
+    try:
+        take_foreground()
+        after = modes()
+    except OSError:
+        after = None
+    if after is not None:
+        write(directory, "after", after)
+    returncode = child.returncode
     write(directory, "status", str(returncode if returncode >= 0 else 128 - returncode))
+    if after is None:
+        return  # no terminal left to hold
     signal.pause()
 
 

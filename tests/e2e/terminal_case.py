@@ -5,26 +5,68 @@ must show once the program has acted on it; the harness polls until it does,
 so a slow machine only makes the test slower. Lines:
 
     # comment
-    keys: 1 Enter -6 Enter      key names (see tmux_pane.KEY_BYTES) or literal text
+    keys: 1 Enter -6 Enter      key names (see tmux_pane.KEY_BYTES), literal text,
+                                raw bytes (0x9b, 0x80..0xff), N*{ ... } repeats
+    paste: 500*{ 2 Enter }      the same, pasted in one go through a tmux buffer
     signal: TERM                 sent to the program from outside
     resize: 70x25                the window's new size
+    write: \x1b[2Jjunk           bytes written to the terminal from outside
+                                 (Python string escapes), as another program might
+    close: terminal              the pane is killed: the terminal goes away
+    terminal: slow               from here on the terminal takes output only in
+                                 bursts, 80 ms apart, as a busy one does
+                                 ("terminal: normal" ends that)
     |Synthetic Division          the screen, row by row; rows not given are blank
     cursor: 2,10 visible         row, column, visible or hidden
-    exit: 0                      the program's exit status (128 + n for signal n);
-                                 the terminal modes must then be as before it ran
+    exit: 0                      the program's exit status, a number or the name of
+                                 the signal that ended it (TERM); the terminal
+                                 modes must then be as before it ran
+    ended: 0 or HUP              the same without the modes, for a terminal gone;
+                                 either status will do
+    ended within: 1s             time from the step's action to the program's end
+    cpu under: 200ms             CPU time the program used in its whole life
+    memory under: 16MB           its peak resident memory so far (not checked
+                                 under AddressSanitizer, which inflates it)
+    written: 3 times (x - 2)     how often the program wrote the text to the
+                                 terminal in all (a row drawn from blank is
+                                 written whole)
+    output: clean                nothing it wrote reached the terminal as a raw
+                                 control byte: only text, CR, LF, BS and CSI
+                                 sequences (output is recorded up to the first
+                                 step that checks it)
+    input: read                  the program has read every key byte sent so far
+                                 (for keys that show nothing, as under the notice)
     modes: found | raw           the pane's terminal modes while the program lives
     state: stopped | running     whether the program is stopped by a signal
 
-The first step has no action: it is the screen the program starts with.
+Before the steps:
+
+    repeat: signal = TERM HUP    run the case once per value, $signal replaced
+    ignore: HUP                  the program starts with these signals ignored
+    sanitized: skip              not run on a program built with AddressSanitizer
+                                 (for a case that is a long haul there and whose
+                                 memory figure means nothing there)
+
+The first step has no action: it is the screen the program starts with. No
+action is taken before the program has drawn it, and so set its modes.
 """
 
+import itertools
+import re
 import shutil
+import signal
+import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-from tmux_pane import TmuxPane  # noqa: E402
+from tmux_pane import TmuxPane, key_bytes  # noqa: E402
 
 ROWS = 25
+SKIPPED = 77  # the return code ctest takes for a skipped test
+ACTIONS = ("keys", "paste", "signal", "resize", "write", "close", "terminal")
+# A pasted megabyte takes tmux and the program a while on a loaded machine.
+STEP_TIMEOUT = {"paste": 120.0}
 
 
 class Step:
@@ -33,51 +75,147 @@ class Step:
         self.screen = []
         self.cursor = None
         self.exit = None
+        self.ended = None
+        self.ended_within = None
+        self.cpu_under = None
+        self.memory_under = None
+        self.output = None
+        self.written = []  # (times, text)
+        self.input = None
         self.modes = None
         self.state = None
+        self.started = None  # when the action was taken
 
 
-def parse(path):
-    steps = [Step()]
+class Case:
+    def __init__(self, label):
+        self.label = label
+        self.ignored = []
+        self.skip_sanitized = False
+        self.steps = [Step()]
+
+
+def exit_status(value):
+    """A number, or 128 + n for the name of the signal n that ended the program."""
+    if value.lstrip("-").isdigit():
+        return int(value)
+    return 128 + signal.Signals["SIG" + value.removeprefix("SIG")].value
+
+
+def quantity(value, units):
+    number, unit = re.fullmatch(r"([\d.]+)\s*(\w+)", value).groups()
+    return float(number) * units[unit]
+
+
+SECONDS = {"s": 1.0, "ms": 1e-3}
+BYTES = {"kB": 1024, "MB": 1024 * 1024}
+
+
+def variants(path):
+    """The case's lines once per combination of its repeat values."""
     with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if line.startswith("|"):
-                steps[-1].screen.append(line[1:].rstrip(" "))
-                continue
-            if not line.strip() or line.startswith("#"):
-                continue
-            key, _, value = line.partition(":")
-            value = value.strip()
-            if key in ("keys", "signal", "resize"):
-                steps.append(Step(key, value))
-            elif key == "cursor":
-                place, visibility = value.split()
-                row, column = place.split(",")
-                steps[-1].cursor = (int(row), int(column), visibility == "visible")
-            elif key == "exit":
-                steps[-1].exit = int(value)
-            elif key == "modes":
-                steps[-1].modes = value
-            elif key == "state":
-                steps[-1].state = value
-            else:
-                raise ValueError(f"{path}:{number}: cannot read {line!r}")
-    return steps
+        lines = [line.rstrip("\n") for line in f]
+    names, values = [], []
+    for line in lines:
+        if line.startswith("repeat:"):
+            name, _, listed = line.partition(":")[2].partition("=")
+            names.append(name.strip())
+            values.append(listed.split())
+    for combination in itertools.product(*values):
+        text = lines
+        for name, value in zip(names, combination):
+            text = [line.replace("$" + name, value) for line in text]
+        yield ", ".join(f"{n}={v}" for n, v in zip(names, combination)), text
+
+
+def parse(path, label, lines):
+    case = Case(label)
+    steps = case.steps
+    for number, line in enumerate(lines, 1):
+        if line.startswith("|"):
+            steps[-1].screen.append(line[1:].rstrip(" "))
+            continue
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, _, value = line.partition(":")
+        value = value.strip()
+        if key in ACTIONS:
+            steps.append(Step(key, value))
+        elif key == "repeat":
+            pass
+        elif key == "ignore":
+            case.ignored = value.split()
+        elif key == "sanitized" and value == "skip":
+            case.skip_sanitized = True
+        elif key == "cursor":
+            place, visibility = value.split()
+            row, column = place.split(",")
+            steps[-1].cursor = (int(row), int(column), visibility == "visible")
+        elif key == "exit":
+            steps[-1].exit = exit_status(value)
+        elif key == "ended":
+            steps[-1].ended = [exit_status(v.strip()) for v in value.split(" or ")]
+        elif key == "ended within":
+            steps[-1].ended_within = quantity(value, SECONDS)
+        elif key == "cpu under":
+            steps[-1].cpu_under = quantity(value, SECONDS)
+        elif key == "memory under":
+            steps[-1].memory_under = quantity(value, BYTES)
+        elif key == "output" and value == "clean":
+            steps[-1].output = value
+        elif key == "written" and " times " in value:
+            times, _, text = value.partition(" times ")
+            steps[-1].written.append((int(times), text))
+        elif key == "input" and value == "read":
+            steps[-1].input = value
+        elif key == "modes":
+            steps[-1].modes = value
+        elif key == "state":
+            steps[-1].state = value
+        else:
+            raise ValueError(f"{path}:{number}: cannot read {line!r}")
+    return case
+
+
+CSI = re.compile(r"\x1b\[[0-?]*[ -/]*[@-~]")
+RAW_CONTROL = re.compile(r"[\x00-\x07\x09\x0b\x0c\x0e-\x1f\x7f-\x9f]")
+
+
+def raw_control_bytes(data):
+    """Where the output holds bytes that are not UTF-8, or a control byte that
+    is no part of the frame writer's vocabulary (CR, LF, BS, CSI sequences)."""
+    try:
+        text = CSI.sub("", data.decode("utf-8"))
+    except UnicodeDecodeError as error:
+        return [f"not UTF-8 at byte {error.start}: {data[max(0, error.start - 16):error.start + 16]!r}"]
+    return [f"raw {m.group()!r} in {text[max(0, m.start() - 16):m.start() + 16]!r}"
+            for m in itertools.islice(RAW_CONTROL.finditer(text), 5)]
 
 
 def act(pane, step):
+    step.started = time.monotonic()
     if step.action == "keys":
         pane.send(step.argument.split())
+    elif step.action == "paste":
+        pane.paste(key_bytes(step.argument.split()))
     elif step.action == "signal":
         pane.signal(step.argument)
     elif step.action == "resize":
         columns, rows = step.argument.split("x")
         pane.resize(int(columns), int(rows))
+    elif step.action == "write":
+        pane.write_to_terminal(step.argument.encode("latin-1").decode("unicode_escape").encode("latin-1"))
+    elif step.action == "close":
+        pane.close_terminal()
+    elif step.action == "terminal" and step.argument == "slow":
+        pane.slow_terminal(pause=0.08, between=0.01)
+    elif step.action == "terminal":
+        pane.normal_terminal()
 
 
 def mismatches(pane, step):
-    """What differs from the step's expectations, as readable lines; empty when all hold."""
+    """What differs from the step's expectations that may still come about,
+    as readable lines; empty when all hold."""
     problems = []
     if step.screen:
         expected = step.screen + [""] * (ROWS - len(step.screen))
@@ -88,15 +226,22 @@ def mismatches(pane, step):
                 problems.append(f"row {row}: expected {want!r}\n        got      {got!r}")
     if step.cursor and pane.cursor() != step.cursor:
         problems.append(f"cursor: expected {step.cursor}, got {pane.cursor()}")
-    if step.exit is not None:
+    for expected in (step.exit, step.ended):
+        if expected is None:
+            continue
+        allowed = expected if isinstance(expected, list) else [expected]
         status = pane.read_file("status")
         if status is None:
             problems.append("the program has not ended")
-        elif int(status) != step.exit:
-            problems.append(f"exit status: expected {step.exit}, got {status}")
-        elif pane.read_file("after") != pane.read_file("before"):
-            problems.append(f"terminal modes not restored:\n  before {pane.read_file('before')}\n"
-                            f"  after  {pane.read_file('after')}")
+        elif int(status) not in allowed:
+            problems.append(f"exit status: expected {' or '.join(map(str, allowed))}, got {status}")
+        elif pane.alive():
+            problems.append("the program's process is still there")
+    if step.exit is not None and not problems and pane.read_file("after") != pane.read_file("before"):
+        problems.append(f"terminal modes not restored:\n  before {pane.read_file('before')}\n"
+                        f"  after  {pane.read_file('after')}")
+    if step.input and not pane.all_input_read():
+        problems.append("the program has not read every key sent")
     if step.modes:
         found = pane.modes_now() == pane.read_file("before")
         if found != (step.modes == "found"):
@@ -106,21 +251,90 @@ def mismatches(pane, step):
     return problems
 
 
-def run(program, path):
-    pane = TmuxPane(program)
+def verdicts(pane, step, sanitized):
+    """The step's measured expectations, taken once everything else holds:
+    figures as readable lines, and what failed."""
+    figures, problems = [], []
+    if step.ended_within is not None:
+        took = float(pane.read_file("ended")) - step.started
+        figures.append(f"ended {took * 1000:.1f} ms after the {step.action}")
+        if took > step.ended_within:
+            problems.append(f"the program took {took:.3f} s to end, more than {step.ended_within} s")
+    if step.cpu_under is not None:
+        used = float(pane.read_file("cpu"))
+        figures.append(f"CPU time {used * 1000:.1f} ms")
+        if used > step.cpu_under:
+            problems.append(f"the program used {used:.3f} s of CPU time, more than {step.cpu_under} s")
+    if step.memory_under is not None:
+        if sanitized:
+            figures.append("peak memory not checked: the program runs under AddressSanitizer")
+        else:
+            peak = pane.peak_memory()
+            figures.append(f"peak memory {peak / 1024:.0f} kB ({pane.peak_at_start / 1024:.0f} kB at the first screen)")
+            if peak > step.memory_under:
+                problems.append(f"peak memory {peak} bytes, more than {step.memory_under:.0f}")
+    if step.output:
+        data = pane.output()
+        figures.append(f"{len(data)} bytes written to the terminal")
+        problems += raw_control_bytes(data)
+    for times, text in step.written:
+        found = pane.output().count(text.encode("utf-8"))
+        figures.append(f"{text!r} written {found} times")
+        if found != times:
+            problems.append(f"{text!r} was written {found} times, expected {times}")
+    return figures, problems
+
+
+def describe(index, step):
+    return f"step {index}" + (f" ({step.action}: {step.argument[:60]})" if step.action else " (start)")
+
+
+def run_case(program, path, case):
+    asan = sanitized(program)
+    recorded = any(s.output or s.written for s in case.steps)
+    pane = TmuxPane(program, ignored=case.ignored, record_output=recorded)
     try:
-        for index, step in enumerate(parse(path)):
+        pane.wait_for_first_screen()
+        for index, step in enumerate(case.steps):
             act(pane, step)
             try:
-                pane.wait_for(lambda: not mismatches(pane, step), "the expected screen")
+                pane.wait_for(lambda: not mismatches(pane, step), "the expected screen",
+                              STEP_TIMEOUT.get(step.action, 10.0))
             except TimeoutError:
-                label = f"step {index}" + (f" ({step.action}: {step.argument})" if step.action else " (start)")
-                print(f"{path}: {label} never matched:", *mismatches(pane, step), sep="\n  ")
-                print("screen was:", *[f"|{row}" for row in pane.screen()], sep="\n")
-                return 1
-        return 0
+                print(f"{path}: {case.label}{describe(index, step)} never matched:",
+                      *mismatches(pane, step), sep="\n  ")
+                try:
+                    print("screen was:", *[f"|{row}" for row in pane.screen()], sep="\n")
+                except subprocess.CalledProcessError:
+                    print("the terminal is gone")
+                return False
+            figures, problems = verdicts(pane, step, asan)
+            for figure in figures:
+                print(f"{case.label}{describe(index, step)}: {figure}")
+            if problems:
+                print(f"{path}: {case.label}{describe(index, step)}:", *problems, sep="\n  ")
+                return False
+        return True
     finally:
         pane.close()
+
+
+def sanitized(program):
+    """Whether the program is built with AddressSanitizer, whose shadow memory
+    and quarantine make its resident memory no measure of the program's."""
+    with open(program, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+def run(program, path):
+    failed = 0
+    for label, lines in variants(path):
+        case = parse(path, f"[{label}] " if label else "", lines)
+        if case.skip_sanitized and sanitized(program):
+            print("the program is built with AddressSanitizer: skipped")
+            return SKIPPED
+        failed += not run_case(program, path, case)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
@@ -128,5 +342,5 @@ if __name__ == "__main__":
         sys.exit("usage: terminal_case.py PROGRAM CASE_FILE")
     if shutil.which("tmux") is None:
         print("tmux is not installed: skipped")
-        sys.exit(77)
+        sys.exit(SKIPPED)
     sys.exit(run(sys.argv[1], sys.argv[2]))

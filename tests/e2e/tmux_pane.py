@@ -1,12 +1,17 @@
 """A program running in a pane of a private tmux server, 80x25."""
 
+import fcntl
 import os
+import re
 import shlex
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,6 +33,8 @@ KEY_BYTES = {
     "F12": b"\x1b[24~",
     "Esc": b"\x1b",
     "Space": b" ",
+    "C-a": b"\x01",
+    "C-g": b"\x07",
     "C-c": b"\x03",
     "C-z": b"\x1a",
     "C-\\": b"\x1c",
@@ -37,32 +44,71 @@ KEY_BYTES = {
 
 
 def key_bytes(tokens):
-    """Bytes for a list of key names and literal texts."""
-    return b"".join(KEY_BYTES.get(token, token.encode("utf-8")) for token in tokens)
+    """Bytes for a list of key names and literal texts. `N*{ ... }` repeats
+    what it encloses N times, so a long stream of keys stays one line."""
+    out, pos = _key_group(list(tokens), 0)
+    if pos != len(tokens):
+        raise ValueError("a '}' closes no group")
+    return out
+
+
+def _key_group(tokens, pos):
+    out = bytearray()
+    while pos < len(tokens):
+        token = tokens[pos]
+        if token == "}":
+            return bytes(out), pos
+        repeat = re.fullmatch(r"(\d+)\*\{", token)
+        if repeat:
+            inner, pos = _key_group(tokens, pos + 1)
+            if pos == len(tokens):
+                raise ValueError(f"{token} is never closed")
+            out += inner * int(repeat.group(1))
+        elif raw := re.fullmatch(r"0x([0-9a-fA-F]{2})(?:\.\.0x([0-9a-fA-F]{2}))?", token):
+            # Raw bytes, as a terminal may send them: 0x9b, or 0x80..0xff.
+            first = int(raw.group(1), 16)
+            out += bytes(range(first, int(raw.group(2) or raw.group(1), 16) + 1))
+        else:
+            out += KEY_BYTES.get(token, token.encode("utf-8"))
+        pos += 1
+    return bytes(out), pos
 
 
 class TmuxPane:
-    def __init__(self, program, rows=25, columns=80):
+    """`ignored` names signals the program starts with ignored (as under
+    nohup); `record_output` keeps every byte the pane receives, for output()."""
+
+    def __init__(self, program, rows=25, columns=80, ignored=(), record_output=False):
         self.server = f"synthdiv-e2e-{os.getpid()}-{time.monotonic_ns()}"
         self.dir = tempfile.mkdtemp(prefix="synthdiv-e2e-")
         # capture-pane prints the glyphs as UTF-8 only in a UTF-8 locale.
         self.env = dict(os.environ, LC_ALL="C.UTF-8")
+        self.recording = record_output
+        self.typed = 0  # bytes sent to the program as keys
+        self.read_before_keys = None
+        self.peak_at_start = None
+        self.recorded = b""
+        self.slower = None  # the thread that keeps the terminal slow, if any
         try:
-            self._start(program, rows, columns)
+            self._start(program, rows, columns, ignored)
         except BaseException:
             self.close()  # never leave a server behind
             raise
 
-    def _start(self, program, rows, columns):
+    def _start(self, program, rows, columns, ignored):
         os.mkfifo(os.path.join(self.dir, "go"))
         wrapper = os.path.join(HERE, "pane_wrapper.py")
-        command = shlex.join([sys.executable, wrapper, self.dir, program])
+        command = shlex.join([sys.executable, wrapper, self.dir, program, *ignored])
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), "-s", "e2e", command)
         # The status line would take a row; the wrapper holds the program
         # back until the pane has its full size.
         self.tmux("set-option", "-g", "status", "off")
         self.tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
         self.wait_for(lambda: self.query("#{pane_width}x#{pane_height}") == f"{columns}x{rows}", "the pane size")
+        if self.recording:
+            # The marker file tells when the copy is complete after the pipe closes.
+            output = shlex.quote(os.path.join(self.dir, "output"))
+            self.tmux("pipe-pane", "-O", "-t", "e2e", f"cat > {output}; touch {output}.done")
         go = self.wait_for(self._open_go, "the wrapper in the pane")
         os.write(go, b"go\n")
         os.close(go)
@@ -93,11 +139,57 @@ class TmuxPane:
 
     def send(self, tokens):
         data = key_bytes(tokens)
+        self.typed += len(data)
         if data:
             self.tmux("send-keys", "-t", "e2e", "-H", *[f"{b:02x}" for b in data])
 
+    def paste(self, data):
+        """Bytes typed in one go, as a terminal pastes them: tmux writes them
+        to the program as fast as it reads, in large chunks."""
+        self.typed += len(data)
+        path = os.path.join(self.dir, "paste")
+        with open(path, "wb") as f:
+            f.write(data)
+        self.tmux("load-buffer", "-b", "paste", path)
+        # -r: line feeds stay line feeds; -d: the buffer goes once pasted.
+        self.tmux("paste-buffer", "-r", "-d", "-b", "paste", "-t", "e2e")
+
+    def close_terminal(self):
+        """The terminal goes away under the program, as when its window is closed."""
+        self.tmux("kill-pane", "-t", "e2e")
+
+    def write_to_terminal(self, data):
+        """Bytes written to the terminal from outside, as another program might."""
+        with open(self.query("#{pane_tty}"), "wb", buffering=0) as tty:
+            tty.write(data)
+
     def resize(self, columns, rows):
         self.tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
+
+    def slow_terminal(self, pause, between):
+        """From now on the terminal takes the program's output only in bursts,
+        as a busy terminal does: the tmux server is stopped for `pause`
+        seconds at a time, `between` seconds apart. The program sees no
+        signal; its writes just block meanwhile."""
+        self.normal_terminal()
+        server = int(self.tmux("display-message", "-p", "#{pid}").strip())
+        self.slowing = threading.Event()
+
+        def stop_and_go(done):
+            while not done.is_set():
+                os.kill(server, signal.SIGSTOP)
+                done.wait(pause)
+                os.kill(server, signal.SIGCONT)
+                done.wait(between)
+
+        self.slower = threading.Thread(target=stop_and_go, args=(self.slowing,), daemon=True)
+        self.slower.start()
+
+    def normal_terminal(self):
+        if self.slower is not None:
+            self.slowing.set()
+            self.slower.join()
+            self.slower = None
 
     def signal(self, name):
         os.kill(self.pid, getattr(signal, "SIG" + name))
@@ -115,6 +207,49 @@ class TmuxPane:
         with open(f"/proc/{self.pid}/stat") as f:
             return f.read().rsplit(")", 1)[1].split()[0] == "T"
 
+    def wait_for_first_screen(self):
+        """Waits until the program has drawn its first screen, and so has put
+        the terminal in raw mode: a key typed earlier would meet the modes it
+        found (CR turned into LF). From here on, the bytes it reads are
+        counted; by then it has read all it reads at start-up."""
+        self.wait_for(lambda: any(self.screen()), "the first screen")
+        self.read_before_keys = self._bytes_read() - self.typed
+        self.peak_at_start = self.peak_memory()
+
+    def all_input_read(self):
+        """Whether the program has read every key byte sent to it: none waits
+        in the terminal, and its read() calls have taken at least that many."""
+        with open(self.query("#{pane_tty}"), "rb", buffering=0) as tty:
+            waiting = struct.unpack("i", fcntl.ioctl(tty, termios.FIONREAD, b"\0" * 4))[0]
+        return waiting == 0 and self._bytes_read() - self.read_before_keys >= self.typed
+
+    def _bytes_read(self):
+        with open(f"/proc/{self.pid}/io") as f:
+            return int(f.readline().split()[1])  # rchar
+
+    def alive(self):
+        return os.path.exists(f"/proc/{self.pid}")
+
+    def peak_memory(self):
+        """The program's peak resident memory so far, in bytes (VmHWM)."""
+        with open(f"/proc/{self.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) * 1024
+        raise RuntimeError("no VmHWM in /proc status")
+
+    def output(self):
+        """Every byte the program wrote to the terminal so far. Recording ends
+        here: the copy is closed so that nothing is still on its way."""
+        path = os.path.join(self.dir, "output")
+        if self.recording:
+            self.recording = False
+            self.tmux("pipe-pane", "-t", "e2e")
+            self.wait_for(lambda: os.path.exists(path + ".done"), "the copy of the output")
+            with open(path, "rb") as f:
+                self.recorded = f.read()
+        return self.recorded
+
     def modes_now(self):
         tty = self.query("#{pane_tty}")
         return subprocess.run(["stty", "-g", "-F", tty], capture_output=True, check=True, text=True).stdout.strip()
@@ -131,6 +266,7 @@ class TmuxPane:
 
     def close(self):
         try:
+            self.normal_terminal()
             subprocess.run(["tmux", "-L", self.server, "kill-server"], env=self.env, capture_output=True)
         finally:
             shutil.rmtree(self.dir, ignore_errors=True)
