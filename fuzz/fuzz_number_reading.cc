@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Real reading = synthdiv::numtext::number_reading(text);
   FUZZ_CHECK(std::isfinite(reading));
   const std::string shown = synthdiv::numtext::canonical_number_text(reading);
-  FUZZ_CHECK(!shown.empty() && shown.size() <= 23);
+  FUZZ_CHECK(!shown.empty() && shown.size() <= synthdiv::numtext::kLongestCanonicalText);
   // What the program shows, typed back in, shows the same.
   if (std::fabs(reading) >= 1e-4914L && std::fabs(reading) <= 9.99999999999999e4931L) {
     FUZZ_CHECK(synthdiv::numtext::canonical_number_text(synthdiv::numtext::number_reading(shown)) == shown);

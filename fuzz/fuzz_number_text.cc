@@ -44,7 +44,7 @@ std::size_t digit_field_width(std::string_view mask) {
 
 void check_number_texts(const Real& x, int width, std::string_view mask) {
   const std::string canonical = synthdiv::numtext::canonical_number_text(x);
-  FUZZ_CHECK(!canonical.empty() && canonical.size() <= 23);
+  FUZZ_CHECK(!canonical.empty() && canonical.size() <= synthdiv::numtext::kLongestCanonicalText);
   if (std::fabs(x) >= 1e-4914L && std::fabs(x) <= 9.99999999999999e4931L) {
     FUZZ_CHECK(synthdiv::numtext::canonical_number_text(synthdiv::numtext::number_reading(canonical)) == canonical);
   }

@@ -73,7 +73,7 @@ TEST(NumberTextProperty, CanonicalTextIsShortWithAtMost15SignificantDigits) {
     const Real x = reals.next();
     const std::string t = canonical_number_text(x);
     ASSERT_GE(t.size(), 1u) << t;
-    ASSERT_LE(t.size(), 23u) << t;
+    ASSERT_LE(t.size(), kLongestCanonicalText) << t;
     ASSERT_GE(significant_digits(t), 1) << t;
     ASSERT_LE(significant_digits(t), 15) << t;
   }
