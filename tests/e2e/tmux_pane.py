@@ -160,8 +160,11 @@ class TmuxPane:
 
     def write_to_terminal(self, data):
         """Bytes written to the terminal from outside, as another program might."""
-        with open(self.query("#{pane_tty}"), "wb", buffering=0) as tty:
-            tty.write(data)
+        tty = self._open_tty(os.O_WRONLY)
+        try:
+            os.write(tty, data)
+        finally:
+            os.close(tty)
 
     def resize(self, columns, rows):
         self.tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
@@ -219,9 +222,16 @@ class TmuxPane:
     def all_input_read(self):
         """Whether the program has read every key byte sent to it: none waits
         in the terminal, and its read() calls have taken at least that many."""
-        with open(self.query("#{pane_tty}"), "rb", buffering=0) as tty:
+        tty = self._open_tty(os.O_RDONLY | os.O_NONBLOCK)
+        try:
             waiting = struct.unpack("i", fcntl.ioctl(tty, termios.FIONREAD, b"\0" * 4))[0]
+        finally:
+            os.close(tty)
         return waiting == 0 and self._bytes_read() - self.read_before_keys >= self.typed
+
+    def _open_tty(self, flags):
+        # Never as a controlling terminal of the harness.
+        return os.open(self.query("#{pane_tty}"), flags | os.O_NOCTTY)
 
     def _bytes_read(self):
         with open(f"/proc/{self.pid}/io") as f:
