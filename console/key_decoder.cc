@@ -27,10 +27,10 @@ KeyEvent key_for_code_point(char32_t cp) {
 
 }  // namespace
 
+// Only advance_time settles a sequence by the clock. Bytes fed late may
+// simply have waited in the kernel while the program was busy (a paste into
+// a slow terminal), so their arrival time says nothing about a pause.
 void KeyDecoder::feed(std::string_view bytes, TimePoint now) {
-  // A byte after a long silence does not continue a sequence that had timed
-  // out: settle it first, as if the timer had fired.
-  advance_time(now);
   for (char c : bytes) {
     last_byte_ = now;
     take(static_cast<std::uint8_t>(c));

@@ -143,8 +143,18 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
 TEST(KeyDecoder, BytesAfterTheDelayAreKeysOfTheirOwn) {
   KeyDecoder decoder;
   decoder.feed("\x1b", kStart);
+  decoder.advance_time(kStart + milliseconds(50));  // the wait timed out in silence
   decoder.feed("[D", kStart + milliseconds(80));
   EXPECT_EQ(drain(decoder), (std::vector<KeyEvent>{ch(kEsc), ch('['), ch('D')}));
+}
+
+TEST(KeyDecoder, BytesReadLateStillContinueTheirSequence) {
+  // A busy program reads the rest of a pasted sequence long after its first
+  // bytes; without a silent wait in between it is the same key.
+  KeyDecoder decoder;
+  decoder.feed("1\x1b[", kStart);
+  decoder.feed("D2", kStart + milliseconds(200));
+  EXPECT_EQ(drain(decoder), (std::vector<KeyEvent>{ch('1'), left_key(), ch('2')}));
 }
 
 TEST(KeyDecoder, TruncatedSequencesSettleWithoutLeaking) {

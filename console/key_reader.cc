@@ -38,7 +38,10 @@ KeyReader::Outcome KeyReader::wait(int wake_fd) {
     } else if (fds[0].revents != 0) {
       read_input();
     }
-    decoder_.advance_time(KeyDecoder::Clock::now());
+    // A sequence is settled by silence only: a poll that timed out with
+    // nothing to read. Input that waited while the program was busy still
+    // continues the sequence it belongs to.
+    if (ready == 0) decoder_.advance_time(KeyDecoder::Clock::now());
   }
 }
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes through the key decoder, cut into random reads that arrive
 // at random times, in both flavours. How the bytes are split must not matter:
-// the keys are those of the same bytes fed whole, settled only where a pause
-// reached the escape timeout. No key comes without a byte to stand for it,
+// the keys are those of the same bytes fed whole, settled only where a wait
+// timed out in silence after the escape timeout. No key comes without a byte to stand for it,
 // and nothing is left pending after finish().
 //
 // Input: 4 bytes that choose the flavour (lowest bit) and seed the chunking
@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view chunk = bytes.substr(pos, length);
     pos += length;
 
-    settle_reference_if_due();
+    // Bytes read late continue a pending sequence: only a silent wait (the
+    // timer above) settles it.
     const std::size_t before = chunked_keys.size();
     chunked.feed(chunk, now);
     drain(chunked, chunked_keys);
