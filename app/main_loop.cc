@@ -62,6 +62,10 @@ void divide_until_empty_root(console::Console& console, ProgramState& state) {
     state.divisor_text = division::read_divisor_text(console);
     if (state.divisor_text.empty()) return;
     state.divisor_root = division::value_of_number_text(state.divisor_text);
+    // A long root may have run over the frame: clear it and draw the frame
+    // again, so the division stands on a clean tableau.
+    division::erase_divisor_text(console, console.last_line_echo().length);
+    division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
     division::show_division(console, state.divisor_root, state.coefficients, state.count);
     console.read_key();
     write_title(console);

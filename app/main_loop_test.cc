@@ -114,6 +114,15 @@ TEST(MainLoop, ErasedEntryLeavesNoTypedCharactersBesideTheField) {
   EXPECT_EQ(trimmed_row(run.backend.last, 4), "        " + kCorner + rule(8));
 }
 
+TEST(MainLoop, LongRootLeavesNoDigitsBesideTheFields) {
+  // Typed over columns 1 to 19 and onto row 3 past its bar; the division
+  // then stands exactly as for "2".
+  Session run("1\n-6\n11\n-6\n\n2.00000000000000000" + std::string(70, '0') + "\nx\n");
+  ASSERT_EQ(run.backend.pauses.size(), 1u);
+  Session plain("1\n-6\n11\n-6\n\n2\nx\n");
+  EXPECT_EQ(run.rows(run.backend.pauses[0]), plain.rows(plain.backend.pauses[0]));
+}
+
 TEST(MainLoop, TwoDivisionsShareTheCoefficientAndDividendRows) {
   Session run("2\n-3\n0\n5\n\n2\nk-1\nk\n");
   ASSERT_EQ(run.backend.pauses.size(), 2u);

@@ -37,7 +37,8 @@ class KeyDecoder {
 
   // Bytes that arrived at `now`.
   void feed(std::string_view bytes, TimePoint now);
-  // Settles a pending sequence whose deadline is at or before `now`.
+  // Settles a pending sequence whose deadline is at or before `now`. Call it
+  // after a wait that saw no byte: only silence ends a sequence.
   void advance_time(TimePoint now);
   // No byte will come any more: whatever is pending is settled at once.
   void finish();

@@ -27,10 +27,20 @@ numtext::Real value_of_number_text(std::string_view text) {
   return value;
 }
 
+namespace {
+
+void blank_cells(console::Console& console, int column, int cells) {
+  console.set_cursor_position(kCoefficientRow, column);
+  console.place_text(std::string(static_cast<std::size_t>(cells), ' '));
+}
+
+}  // namespace
+
 void erase_typed_text(console::Console& console, int k, int echoed_cells) {
-  console.set_cursor_position(kCoefficientRow, entry_field_column(k));
-  console.place_text(std::string(static_cast<std::size_t>(echoed_cells), ' '));
+  blank_cells(console, entry_field_column(k), echoed_cells);
   console.end_line();
 }
+
+void erase_divisor_text(console::Console& console, int echoed_cells) { blank_cells(console, 1, echoed_cells); }
 
 }  // namespace synthdiv::division

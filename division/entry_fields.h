@@ -24,4 +24,9 @@ numtext::Real value_of_number_text(std::string_view text);
 // the next row), then ends the line.
 void erase_typed_text(console::Console& console, int k, int echoed_cells);
 
+// The same for the divisor text, without the line end. A root typed wider
+// than its field would otherwise leave digits beside the coefficients,
+// where they read as part of them ("      1" becoming "      10").
+void erase_divisor_text(console::Console& console, int echoed_cells);
+
 }  // namespace synthdiv::division
