@@ -40,7 +40,7 @@ inline void drop_zeros(std::uint64_t& d, int& count) {
     return ~std::uint64_t{0} / power;
   }();
   const std::uint64_t quotient = (d >> k) * kInverseOf5k;
-  const bool divisible = (d & ((std::uint64_t{1} << k) - 1)) == 0 && quotient <= kLargestQuotient;
+  const bool divisible = ((d & ((std::uint64_t{1} << k) - 1)) == 0) & (quotient <= kLargestQuotient);
   d = divisible ? quotient : d;
   count -= divisible ? k : 0;
 }
@@ -52,9 +52,10 @@ inline void drop_zeros(std::uint64_t& d, int& count) {
 // 18-digit form); then the trailing zeros dropped.
 inline CanonicalDigits canonical_digits(const DecimalForm& form) {
   if (form.digits == 0) return {0, 0, 1, false};
-  std::uint64_t d = form.digits / 1000;
+  // The 16th digit is as likely 5 to 9 as not: added, not branched on.
+  std::uint64_t d = form.digits / 1000 + ((form.digits / 100) % 10 >= 5 ? 1 : 0);
   int exponent = form.exponent;
-  if ((form.digits / 100) % 10 >= 5 && ++d == kIntegerPowersOfTen[15]) {
+  if (d == kIntegerPowersOfTen[15]) {
     d = kIntegerPowersOfTen[14];  // 999…9 became 1000…0: one place more
     ++exponent;
   }

@@ -155,7 +155,8 @@ std::string print_in_integers(std::uint64_t y, std::int64_t leading_zeros, std::
   } else if (from_y == 0) {
     next_digit = y / kIntegerPowersOfTen[kFormDigits - 1];
   }
-  if (next_digit >= 5 && ++kept == kIntegerPowersOfTen[kept_count] && ++n > p) {
+  kept += next_digit >= 5 ? 1 : 0;  // as likely as not: no branch
+  if (kept == kIntegerPowersOfTen[kept_count] && ++n > p) {
     // 99…9 rounded up to 100…0: one integer digit more.
     width += n - p;
     p = n;
