@@ -207,7 +207,7 @@ std::string print(const DigitField& field, std::string_view rest, const DecimalF
     const DigitSequence s(form.digits, 0);
     const RoundedDigits digits(s, p + f);
     const std::int64_t shown = exponent - p + (digits.carried_out() ? 1 : 0);
-    char exponent_text[8];
+    char exponent_text[24];  // "E", a sign and up to 20 digits, however long the mask
     exponent_text[0] = 'E';
     exponent_text[1] = shown < 0 ? '-' : '+';
     const std::uint64_t magnitude = static_cast<std::uint64_t>(shown < 0 ? -shown : shown);

@@ -132,6 +132,16 @@ TEST(FormatWithMask, LiteralTextEndsAtTheNextField) {
   });
 }
 
+// A field far wider than the value's digits in the exponent layout gives a
+// long negative exponent; its text has room whatever the mask's length.
+TEST(FormatWithMask, VeryLongFieldsStayWhole) {
+  const std::string mask(2'000'000, '#');
+  const std::string printed = format_with_mask(mask, 1e30L);
+  EXPECT_EQ(printed.size(), 1 + mask.size() + 9);  // "%", the digits, "E-1999969"
+  EXPECT_EQ(printed.substr(0, 4), "%100");
+  EXPECT_EQ(printed.substr(printed.size() - 9), "E-1999969");
+}
+
 TEST(FormatWithMask, FieldsWithoutRoomForTheSignWiden) {
   expect_texts({
       {".######", -1.0L / 3, "%-.333333"},
