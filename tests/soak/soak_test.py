@@ -8,7 +8,10 @@ import sys
 import tempfile
 import time
 
-# Peak memory may differ by a few pages between runs (allocator, stack).
+# Peak memory moves by up to ~200 kB from run to run whatever the session
+# (where the loader and the kernel place mappings), so each figure is the
+# least of several runs, and growth is judged on those.
+RUNS = 5
 ALLOWED_GROWTH_KB = 64
 
 
@@ -40,9 +43,11 @@ def run(binary: str, divisions: int) -> tuple[int, float]:
 def main() -> None:
     binary = sys.argv[1]
     divisions = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
-    small_rss, small_time = run(binary, 10)
-    big_rss, big_time = run(binary, divisions)
-    print(f"peak RSS: {small_rss} KB after 10 divisions, {big_rss} KB after {divisions}")
+    small = [run(binary, 10) for _ in range(RUNS)]
+    big = [run(binary, divisions) for _ in range(RUNS)]
+    small_rss, small_time = min(r for r, _ in small), min(t for _, t in small)
+    big_rss, big_time = min(r for r, _ in big), min(t for _, t in big)
+    print(f"peak RSS (least of {RUNS} runs): {small_rss} KB after 10 divisions, {big_rss} KB after {divisions}")
     print(f"time: {small_time * 1000:.1f} ms for 10, {big_time * 1000:.1f} ms for {divisions} "
           f"({big_time / divisions * 1e6:.1f} us per division)")
     if big_rss - small_rss > ALLOWED_GROWTH_KB:
