@@ -8,10 +8,11 @@ import sys
 import tempfile
 import time
 
-# Peak memory moves by up to ~200 kB from run to run whatever the session
-# (where the loader and the kernel place mappings), so each figure is the
-# least of several runs, and growth is judged on those.
-RUNS = 5
+# Peak memory moves by up to ~200 kB from run to run whatever the session,
+# with where the loader and the kernel place mappings; with address-space
+# randomisation off it is the same every run. Each figure is still the least
+# of a few runs, for machines where it cannot be switched off.
+RUNS = 3
 ALLOWED_GROWTH_KB = 64
 
 
@@ -24,6 +25,11 @@ def session(divisions: int) -> bytes:
     return keys + b"\n"
 
 
+def fixed_layout() -> list[str]:
+    probe = subprocess.run(["setarch", "-R", "true"], capture_output=True)
+    return ["setarch", "-R"] if probe.returncode == 0 else []
+
+
 def run(binary: str, divisions: int) -> tuple[int, float]:
     # GNU time reports the peak of synthdiv alone; a child forked from this
     # script would count the interpreter's own pages as well.
@@ -31,13 +37,16 @@ def run(binary: str, divisions: int) -> tuple[int, float]:
         keys.write(session(divisions))
         keys.seek(0)
         start = time.perf_counter()
-        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, binary],
+        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, *LAYOUT, binary],
                                 stdin=keys, stdout=subprocess.DEVNULL).returncode
         elapsed = time.perf_counter() - start
         peak_kb = int(report.read().split()[-1])
     if status != 0:
         sys.exit(f"synthdiv exited with {status} after {divisions} divisions")
     return peak_kb, elapsed
+
+
+LAYOUT = fixed_layout()
 
 
 def main() -> None:
