@@ -43,6 +43,9 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
 
     state.coefficient_text = division::read_entry_text(console, state.count);
     if (state.coefficient_text.empty()) {
+      // A line that reads as empty (",5", blanks) leaves no typed characters
+      // beside the tableau either.
+      division::erase_typed_text(console, state.count, console.last_line_echo().length);
       if (state.count == 0) continue;  // the first coefficient cannot be skipped
       // Take away the spare segment under the unused entry field.
       console.set_cursor_position(kRuleRow, division::entry_field_column(state.count));

@@ -114,6 +114,14 @@ TEST(MainLoop, ErasedEntryLeavesNoTypedCharactersBesideTheField) {
   EXPECT_EQ(trimmed_row(run.backend.last, 4), "        " + kCorner + rule(8));
 }
 
+TEST(MainLoop, EntryThatReadsAsEmptyIsErasedToo) {
+  Session first(",5\n");
+  EXPECT_EQ(trimmed_row(first.backend.last, 2), "        " + kBar);  // waiting again at column 10
+  Session later("1\n2\n,5\n3\nx\n");
+  ASSERT_EQ(later.backend.pauses.size(), 1u);
+  EXPECT_EQ(trimmed_row(later.backend.pauses[0], 2), "       3" + kBar + "      1       2");
+}
+
 TEST(MainLoop, LongRootLeavesNoDigitsBesideTheFields) {
   // Typed over columns 1 to 19 and onto row 3 past its bar; the division
   // then stands exactly as for "2".

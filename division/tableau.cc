@@ -1,5 +1,7 @@
 #include "division/tableau.h"
 
+#include <algorithm>
+
 #include "division/entry_fields.h"
 #include "division/equation_rows.h"
 #include "numtext/arithmetic_faults.h"
@@ -35,7 +37,12 @@ void draw_tableau_frame(console::Console& console, const CoefficientList& coeffi
     write_number_field(console, kCoefficientRow, entry_field_column(k),
                        coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
   }
-  // The cursor stands past the bar, so the tab goes on to the next row.
+  // The cursor stands past the bar, so the tab goes on to the next row. A
+  // wide last field may already have run on to row 3; the bar still belongs
+  // at column 9 there, over the field's tail if it reaches that far.
+  if (console.screen().row != kCoefficientRow) {
+    console.set_cursor_position(kProductRow, std::min(console.cursor_column(), kBarColumn));
+  }
   console.tab_to_column(kBarColumn);
   console.write_text(kBar);
   console.end_line();

@@ -72,6 +72,18 @@ TEST_F(Tableau, WideLastFieldStaysAtItsColumn) {
   EXPECT_EQ(row(4), "0");
 }
 
+TEST_F(Tableau, WideEighthCoefficientKeepsTheFrameInPlace) {
+  // "%-12500000000000000.00E+" runs from column 66 on to row 3, columns 1
+  // to 9; the bar, the corner and the rule stay on their rows.
+  CoefficientList list{1, 2, 3, 4, 5, 6, 7, -1.25e16L};
+  console.clear_screen();
+  draw_tableau_frame(console, list, 8, 8, std::string(8, '\xC4'));
+  EXPECT_EQ(row(2).substr(65), "%-1250000000000");
+  EXPECT_EQ(row(3), "0000.00E" + kBar);
+  EXPECT_EQ(row(4), "        " + kCorner + std::string(64, '\xC4'));
+  EXPECT_EQ(row(5), "");
+}
+
 TEST_F(Tableau, FrameDuringEntry) {
   CoefficientList list{};
   console.clear_screen();
