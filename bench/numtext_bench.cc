@@ -90,10 +90,12 @@ const std::vector<int>& field_decimals() {
   return set;
 }
 
-void count_values(benchmark::State& state) {
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kValues));
-  state.counters["per_value"] =
-      benchmark::Counter(kValues, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// Times are reported per value of the set a benchmark walks through.
+void count_values(benchmark::State& state, std::size_t n = kValues) {
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  state.counters["per_value"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["values"] = static_cast<double>(n);
 }
 
 // Warmed up and repeated, the median reported: these machines are shared,
@@ -272,20 +274,13 @@ const std::vector<std::size_t>& ordinary_indexes() {
   return set;
 }
 
-void count_ordinary_values(benchmark::State& state) {
-  const auto n = static_cast<double>(ordinary_indexes().size());
-  state.counters["per_value"] =
-      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["values"] = n;
-}
-
 void BM_number_field_ordinary_ours(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::size_t i : ordinary_indexes()) {
       benchmark::DoNotOptimize(synthdiv::numtext::number_field_text(values()[i], kFieldWidth));
     }
   }
-  count_ordinary_values(state);
+  count_values(state, ordinary_indexes().size());
 }
 NUMTEXT_BENCHMARK(BM_number_field_ordinary_ours);
 
@@ -298,21 +293,10 @@ void BM_number_field_ordinary_snprintf_7Lf(benchmark::State& state) {
       benchmark::ClobberMemory();
     }
   }
-  count_ordinary_values(state);
+  count_values(state, ordinary_indexes().size());
 }
 NUMTEXT_BENCHMARK(BM_number_field_ordinary_snprintf_7Lf);
 
-void BM_number_field_floor(benchmark::State& state) {
-  char out[32];
-  for (auto _ : state) {
-    for (const Real& x : values()) {
-      floor_to_text(x, out);
-      benchmark::ClobberMemory();
-    }
-  }
-  count_values(state);
-}
-NUMTEXT_BENCHMARK(BM_number_field_floor);
 
 // --- summary --------------------------------------------------------------------
 
@@ -324,18 +308,13 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     // With --benchmark_repetitions the median stands for the benchmark.
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1) {
-          ns_per_value_[run.run_name.function_name] = per_value(run);
-      } else if (median) {
-        ns_per_value_[run.run_name.function_name] = per_value(run);
-      }
+      const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1;
+      if (single || median) ns_per_value_[run.run_name.function_name] = per_value(run);
     }
   }
 
   static double per_value(const Run& run) {
-    const auto values = run.counters.find("values");
-    const double n = values == run.counters.end() ? static_cast<double>(kValues) : values->second.value;
-    return run.GetAdjustedRealTime() / n;
+    return run.GetAdjustedRealTime() / run.counters.at("values").value;
   }
 
   void print_summary() const {
@@ -346,6 +325,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       const char* floor;
       const char* baseline_name;
     };
+    // The number field's floor is the same as the text's: one scaling and
+    // 18 digits written.
     const Row rows[] = {
         {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
          "BM_canonical_text_floor", "snprintf %.15Lg"},
@@ -353,10 +334,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
          "BM_canonical_text_floor", "snprintf %.15Lg"},
         {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
          "strtold"},
-        {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_number_field_floor",
+        {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
          "snprintf %7.*Lf"},
         {"  (values below 1e15)", "BM_number_field_ordinary_ours", "BM_number_field_ordinary_snprintf_7Lf",
-         "BM_number_field_floor", "snprintf %7.*Lf"},
+         "BM_canonical_text_floor", "snprintf %7.*Lf"},
     };
     std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
                 "baseline is", "baseline/ours", "ours/floor");

@@ -37,7 +37,7 @@ def exponent_field_of(pattern):
     return int(pattern[:4], 16) & 0x7FFF
 
 
-def _floor_log2(a):
+def floor_log2(a):
     e = a.numerator.bit_length() - a.denominator.bit_length()
     if Fraction(2) ** e > a:
         e -= 1
@@ -46,7 +46,7 @@ def _floor_log2(a):
     return e
 
 
-def _round_half_even_ratio(n, d):
+def round_half_even_ratio(n, d):
     q, r = divmod(n, d)
     if 2 * r > d or (2 * r == d and q & 1):
         q += 1
@@ -57,12 +57,12 @@ def round_fields(a):
     """Nearest real to the magnitude a >= 0, ties to even: (exponent field, mantissa)."""
     if a == 0:
         return 0, 0
-    e = _floor_log2(a)
+    e = floor_log2(a)
     quantum = max(e, MIN_NORMAL_EXPONENT) - (MANTISSA_BITS - 1)
     if quantum >= 0:
-        n = _round_half_even_ratio(a.numerator, a.denominator << quantum)
+        n = round_half_even_ratio(a.numerator, a.denominator << quantum)
     else:
-        n = _round_half_even_ratio(a.numerator << -quantum, a.denominator)
+        n = round_half_even_ratio(a.numerator << -quantum, a.denominator)
     if n == 1 << MANTISSA_BITS:
         n >>= 1
         quantum += 1

@@ -4,37 +4,25 @@ right-aligned number field. Written from the rules alone, literally, with
 exact rationals, so that it shares no shortcut with the program."""
 from fractions import Fraction
 
-from extended_real import Overflow, decode, encode, exponent_field_of, round_real
+from extended_real import Overflow, decode, encode, exponent_field_of, floor_log2, round_half_even_ratio, round_real
 from power_of_ten import scale
 
 TEN17 = 10 ** 17
 TEN18 = 10 ** 18
 
 
-def _nearest_integer(a):
-    q, r = divmod(a.numerator, a.denominator)
-    if 2 * r > a.denominator or (2 * r == a.denominator and q & 1):
-        q += 1
-    return q
-
-
-def _floor_log2(a):
-    e = a.numerator.bit_length() - a.denominator.bit_length()
-    if Fraction(2) ** e > a:
-        e -= 1
-    elif Fraction(2) ** (e + 1) <= a:
-        e += 1
-    return e
+def nearest_integer(a):
+    return round_half_even_ratio(a.numerator, a.denominator)
 
 
 def eighteen_digit_form(m):
     """(y, k) for a nonzero magnitude m: 10^17 <= y < 10^18, m ~ 0.y × 10^(k+1)."""
-    e = _floor_log2(m)
+    e = floor_log2(m)
     k = (e * 19728) // 65536  # floor, also for negative e
     while True:
-        y = _nearest_integer(scale(m, 17 - k))
+        y = nearest_integer(scale(m, 17 - k))
         if y >= TEN18:
-            y = _nearest_integer(round_real(Fraction(y, 10)))
+            y = nearest_integer(round_real(Fraction(y, 10)))
             k += 1
         if y >= TEN17:
             return y, k
