@@ -14,7 +14,6 @@ using division::CoefficientList;
 using division::kMaxCoefficients;
 
 constexpr std::string_view kTitle = "Synthetic Division";
-constexpr int kRuleRow = 4;
 
 // Everything that outlives one screen. The texts are kept as the last ones
 // typed, though only their emptiness decides anything.
@@ -42,19 +41,16 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
     if (state.count == kMaxCoefficients) return;
 
     state.coefficient_text = division::read_entry_text(console, state.count);
+    // Every typed line is erased, also one that reads as empty (",5"), so no
+    // typed characters are left beside the tableau.
+    division::erase_typed_text(console, state.count, console.last_line_echo().length);
     if (state.coefficient_text.empty()) {
-      // A line that reads as empty (",5", blanks) leaves no typed characters
-      // beside the tableau either.
-      division::erase_typed_text(console, state.count, console.last_line_echo().length);
       if (state.count == 0) continue;  // the first coefficient cannot be skipped
-      // Take away the spare segment under the unused entry field.
-      console.set_cursor_position(kRuleRow, division::entry_field_column(state.count));
-      console.write_text("        ");
+      division::remove_rule_segment(console, state.count);
       return;
     }
     state.coefficients[static_cast<std::size_t>(state.count)] =
         division::value_of_number_text(state.coefficient_text);
-    division::erase_typed_text(console, state.count, console.last_line_echo().length);
     ++state.count;
   }
 }

@@ -4,14 +4,10 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "division/screen_map.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
-
-// Entry field k (0..7) sits on the coefficient row at column 8k + 10; the
-// divisor field at column 1.
-inline constexpr int kCoefficientRow = 2;
-inline constexpr int entry_field_column(int k) { return 8 * k + 10; }
 
 std::string read_entry_text(console::Console& console, int k);
 std::string read_divisor_text(console::Console& console);

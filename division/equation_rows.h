@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "console/console.h"
+#include "division/screen_map.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
-
-inline constexpr int kDividendRow = 7;
 
 // A text at its place on the screen.
 struct PlacedText {

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "division/entry_fields.h"
 #include "division/equation_rows.h"
+#include "division/screen_map.h"
 #include "numtext/arithmetic_faults.h"
 #include "numtext/number_field.h"
 
 namespace synthdiv::division {
 namespace {
 
-constexpr int kProductRow = 3;
-constexpr int kRunningValueRow = 5;
-constexpr int kBarColumn = 9;
 constexpr int kCoefficientWidth = 7;
 constexpr int kRootWidth = 8;
 constexpr std::string_view kBar = "\xB3";     // U+2502
@@ -49,6 +46,11 @@ void draw_tableau_frame(console::Console& console, const CoefficientList& coeffi
   console.tab_to_column(kBarColumn);
   console.write_text(kCorner);
   for (int i = 0; i < segments; ++i) console.write_text(rule_segment);
+}
+
+void remove_rule_segment(console::Console& console, int k) {
+  console.set_cursor_position(kRuleRow, entry_field_column(k));
+  console.write_text("        ");
 }
 
 void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,

@@ -18,6 +18,9 @@ inline constexpr int kMaxCoefficients = 8;
 void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
                         int segments, std::string_view rule_segment);
 
+// Blanks rule segment k: the spare one under an entry field left empty.
+void remove_rule_segment(console::Console& console, int k);
+
 // One division by (x - root): the root and coefficients on row 2, products
 // on row 3, running values on row 5, and the equation on the rows below.
 void show_division(console::Console& console, const numtext::Real& root,
