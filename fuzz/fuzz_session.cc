@@ -5,12 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "app/main_loop.h"
 #include "console/console.h"
 #include "console/scripted_backend.h"
+#include "fuzz/fuzz_check.h"
 #include "numtext/arithmetic_faults.h"
 
 namespace {
@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   synthdiv::console::ScriptedBackend backend(keys_from(data, size));
   synthdiv::console::Console console(backend);
   const int status = synthdiv::app::run_main_loop(console);
-  if (status != 0 || !backend.closed) std::abort();
+  FUZZ_CHECK(status == 0);
+  FUZZ_CHECK(backend.closed);
   return 0;
 }
