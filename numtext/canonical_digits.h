@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numtext/decimal_form.h"
+#include "numtext/digit_writing.h"
 
 namespace synthdiv::numtext {
 
@@ -96,7 +97,7 @@ inline CanonicalLayout canonical_layout(const CanonicalDigits& d) {
   const int letter = sign + (d.count > 1 ? d.count + 1 : 1);
   const int shown = d.exponent - 1;
   const int magnitude = shown < 0 ? -shown : shown;
-  const int exponent_digits = magnitude < 10 ? 1 : magnitude < 100 ? 2 : magnitude < 1000 ? 3 : 4;
+  const int exponent_digits = decimal_digit_count(static_cast<std::uint64_t>(magnitude));
   return {letter + 2 + exponent_digits, d.count > 1 ? sign + 1 : -1, letter};
 }
 

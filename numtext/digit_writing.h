@@ -48,10 +48,16 @@ inline constexpr char kPairs[] =
   write_short(static_cast<std::uint32_t>(v % k10To8), count, out);
 }
 
-// The decimal digits of v without leading zeros ("0" for 0); returns how many.
-inline int write_decimal(std::uint64_t v, char* out) {
+// How many decimal digits v has without leading zeros (1 for 0).
+inline int decimal_digit_count(std::uint64_t v) {
   int count = 1;
   for (std::uint64_t rest = v / 10; rest != 0; rest /= 10) ++count;
+  return count;
+}
+
+// The decimal digits of v without leading zeros ("0" for 0); returns how many.
+inline int write_decimal(std::uint64_t v, char* out) {
+  const int count = decimal_digit_count(v);
   write_fixed_digits(v, count, out);
   return count;
 }

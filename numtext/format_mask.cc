@@ -211,7 +211,7 @@ std::string print(const DigitField& field, std::string_view rest, const DecimalF
     exponent_text[0] = 'E';
     exponent_text[1] = shown < 0 ? '-' : '+';
     const std::uint64_t magnitude = static_cast<std::uint64_t>(shown < 0 ? -shown : shown);
-    const int exponent_digits = std::max(2, write_decimal(magnitude, exponent_text + 2));
+    const int exponent_digits = std::max(2, decimal_digit_count(magnitude));
     write_fixed_digits(magnitude, exponent_digits, exponent_text + 2);
     const std::int64_t exponent_length = 2 + exponent_digits;
     width += exponent_length;
