@@ -89,7 +89,6 @@ void KeyDecoder::take(std::uint8_t byte) {
         has_parameters_ = private_or_intermediate_ = false;
       } else if (byte == 'O') {
         state_ = State::kSs3;
-        has_parameters_ = private_or_intermediate_ = false;
       } else {
         // Not a sequence: the Esc key, then the byte on its own.
         emit(character_key(kEsc));
@@ -121,17 +120,13 @@ void KeyDecoder::take(std::uint8_t byte) {
       return;
 
     case State::kCsiBracket:
-      if (is_final(byte)) {
-        finish_sequence(kNoCode);
-      } else {
-        finish_sequence(kNoCode);
-        take_in_ground(byte);
-      }
+      finish_sequence(kNoCode);
+      if (!is_final(byte)) take_in_ground(byte);
       return;
 
     case State::kSs3:
       if (is_parameter(byte)) {
-        has_parameters_ = true;
+        // A modifier (ESC O 5 D): only the final decides the key.
       } else if (is_final(byte)) {
         // ESC O M is the keypad's Enter in application mode.
         KeyEvent key = kNoCode;

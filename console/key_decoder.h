@@ -66,8 +66,8 @@ class KeyDecoder {
   TimePoint last_byte_{};
   bool after_cr_ = false;  // headless: an LF right after CR is the same Enter
 
-  // CSI / SS3: only what decides the key is kept, so an endless sequence
-  // costs no memory.
+  // CSI: only what decides the key is kept, so an endless sequence costs no
+  // memory. An SS3 sequence is decided by its final byte alone.
   bool has_parameters_ = false;
   bool private_or_intermediate_ = false;
 
