@@ -24,7 +24,8 @@ class FrameWriter {
   // Bytes that bring the terminal from the last frame to `screen`, leaving
   // the cursor at the model's cursor, shown or hidden. The first frame, and
   // the first after forget(), clears the whole terminal and paints it all.
-  // `rows_shown` is how many model rows the terminal has room for (24 or 25).
+  // `rows_shown` is the terminal's height; only that many model rows, and
+  // never more than the model's 25, are drawn.
   std::string draw(const Screen& screen, bool cursor_visible, int rows_shown);
 
   // The terminal's content and cursor are no longer known (resized, resumed,

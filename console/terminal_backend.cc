@@ -3,8 +3,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "console/fd_io.h"
 #include "console/terminal_modes.h"
 
@@ -51,7 +49,7 @@ void TerminalBackend::close(const Screen& screen) {
     return;
   }
   // The last frame already shows the cursor at the model's cursor.
-  send(writer_.draw(screen_, true, std::min(rows_, kRows)));
+  send(writer_.draw(screen_, true, rows_));
   restore(false);
 }
 
@@ -102,7 +100,7 @@ void TerminalBackend::show() {
     return;
   }
   notice_shown_ = false;
-  send(writer_.draw(screen_, cursor_visible_, std::min(rows_, kRows)));
+  send(writer_.draw(screen_, cursor_visible_, rows_));
   signals_->set_crash_restore(writer_.restore_sequence());
 }
 
@@ -144,8 +142,6 @@ void TerminalBackend::act_on_signals() {
   }
 }
 
-void TerminalBackend::send(const std::string& bytes) {
-  if (!bytes.empty()) write_all(output_fd_, bytes);
-}
+void TerminalBackend::send(const std::string& bytes) { write_all(output_fd_, bytes); }
 
 }  // namespace synthdiv::console
