@@ -116,6 +116,15 @@ char* write_rounded(char* out, const RoundedDigits& digits, std::int64_t from, s
   return out;
 }
 
+// n integer digits where the field has p positions for them: the text grows
+// by the missing positions and is marked as overflowing.
+void widen_for_integer_digits(std::int64_t n, std::int64_t& p, std::int64_t& width, bool& overflow) {
+  if (n <= p) return;
+  width += n - p;
+  p = n;
+  overflow = true;
+}
+
 // Sizes the result once: overflow mark, blanks, the field text (built by
 // `write_body`, `body_length` characters), then the literal text.
 template <class WriteBody>
@@ -156,11 +165,9 @@ std::string print_in_integers(std::uint64_t y, std::int64_t leading_zeros, std::
     next_digit = y / kIntegerPowersOfTen[kFormDigits - 1];
   }
   kept += next_digit >= 5 ? 1 : 0;  // as likely as not: no branch
-  if (kept == kIntegerPowersOfTen[kept_count] && ++n > p) {
+  if (kept == kIntegerPowersOfTen[kept_count]) {
     // 99…9 rounded up to 100…0: one integer digit more.
-    width += n - p;
-    p = n;
-    overflow = true;
+    widen_for_integer_digits(++n, p, width, overflow);
   }
   const std::uint64_t whole =
       kept <= kLargestQuickDividend && f <= 18 ? divide_by_power_of_ten(kept, static_cast<int>(f))
@@ -227,21 +234,13 @@ std::string print(const DigitField& field, std::string_view rest, const DecimalF
 
   std::int64_t n = exponent >= 1 ? exponent : 0;  // integer digits
   const std::int64_t leading_zeros = exponent < 0 ? -exponent : 0;
-  if (n > p) {
-    width += n - p;
-    p = n;
-    overflow = true;
-  }
+  widen_for_integer_digits(n, p, width, overflow);
   if (in_integers_when_short && n + f <= kLongestKept) {
     return print_in_integers(form.digits, leading_zeros, n, f, p, width, overflow, negative, field.point, rest);
   }
   const DigitSequence s(form.digits, leading_zeros);
   const RoundedDigits digits(s, n + f);
-  if (digits.carried_out() && ++n > p) {
-    width += n - p;
-    p = n;
-    overflow = true;
-  }
+  if (digits.carried_out()) widen_for_integer_digits(++n, p, width, overflow);
   const std::int64_t integer_length = n > 0 ? n : (p > 0 ? 1 : 0);
   const std::int64_t body = (negative ? 1 : 0) + integer_length + (field.point ? 1 : 0) + f;
   return lay_out(overflow, width, body, rest, [&](char* out) {
