@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/test_screen.h"
 
 namespace synthdiv::console {
 namespace {
@@ -131,14 +132,6 @@ void expect_shows(const TinyTerminal& terminal, const Screen& screen, bool curso
   EXPECT_EQ(terminal.row(), std::min(screen.row, rows_shown));
   EXPECT_EQ(terminal.column(), screen.column);
   EXPECT_EQ(terminal.cursor_visible(), cursor_visible);
-}
-
-Screen screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {
-  Screen screen;
-  for (auto [row, text] : rows) {
-    for (std::size_t i = 0; i < text.size(); ++i) screen.at(row, static_cast<int>(i) + 1) = static_cast<std::uint8_t>(text[i]);
-  }
-  return screen;
 }
 
 TEST(FrameWriter, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {

@@ -7,16 +7,10 @@
 
 #include <string>
 
+#include "console/test_screen.h"
+
 namespace synthdiv::console {
 namespace {
-
-Screen screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {
-  Screen screen;
-  for (auto [row, text] : rows) {
-    for (std::size_t i = 0; i < text.size(); ++i) screen.at(row, static_cast<int>(i) + 1) = static_cast<std::uint8_t>(text[i]);
-  }
-  return screen;
-}
 
 TEST(SnapshotText, RowsUpToTheLastNonBlankOneWithoutTrailingBlanks) {
   Screen screen = screen_with({{1, "Synthetic Division   "},
