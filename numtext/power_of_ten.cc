@@ -45,7 +45,7 @@ Real scale_by_large_power_of_ten(const Real& r, int n) {
     x /= kBinaryPowers.back();
     n += kLargestStep;
   }
-  if (n == 0 || x == 0) return x;  // a zero stays zero, even past the table
+  if (x == 0) return x;  // a zero stays zero, even past the table
   if (n > 0) return x * power_of_ten_factor(n);
   return x / power_of_ten_factor(-n);
 }
