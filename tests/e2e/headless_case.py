@@ -25,14 +25,10 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-from tmux_pane import key_bytes  # noqa: E402
+from tmux_pane import escaped, key_bytes  # noqa: E402
 
 FORM_FEED_LINE = "<form feed>"
 RANDOM = re.compile(r'(\d+) bytes(?: without "(.*)")?, seed (\d+)')
-
-
-def escaped(text):
-    return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
 
 
 def random_bytes(spec):

@@ -60,7 +60,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-from tmux_pane import TmuxPane, key_bytes  # noqa: E402
+from tmux_pane import TmuxPane, escaped, key_bytes  # noqa: E402
 
 ROWS = 25
 SKIPPED = 77  # the return code ctest takes for a skipped test
@@ -204,7 +204,7 @@ def act(pane, step):
         columns, rows = step.argument.split("x")
         pane.resize(int(columns), int(rows))
     elif step.action == "write":
-        pane.write_to_terminal(step.argument.encode("latin-1").decode("unicode_escape").encode("latin-1"))
+        pane.write_to_terminal(escaped(step.argument))
     elif step.action == "close":
         pane.close_terminal()
     elif step.action == "terminal" and step.argument == "slow":

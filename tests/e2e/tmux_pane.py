@@ -43,6 +43,11 @@ KEY_BYTES = {
 }
 
 
+def escaped(text):
+    """Bytes for a text written with Python string escapes (\\x1b, \\n)."""
+    return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
+
+
 def key_bytes(tokens):
     """Bytes for a list of key names and literal texts. `N*{ ... }` repeats
     what it encloses N times, so a long stream of keys stays one line."""
