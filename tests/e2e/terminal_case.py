@@ -289,8 +289,7 @@ def describe(index, step):
     return f"step {index}" + (f" ({step.action}: {step.argument[:60]})" if step.action else " (start)")
 
 
-def run_case(program, path, case):
-    asan = sanitized(program)
+def run_case(program, path, case, asan):
     recorded = any(s.output or s.written for s in case.steps)
     pane = TmuxPane(program, ignored=case.ignored, record_output=recorded)
     try:
@@ -327,13 +326,14 @@ def sanitized(program):
 
 
 def run(program, path):
+    asan = sanitized(program)
     failed = 0
     for label, lines in variants(path):
         case = parse(path, f"[{label}] " if label else "", lines)
-        if case.skip_sanitized and sanitized(program):
+        if case.skip_sanitized and asan:
             print("the program is built with AddressSanitizer: skipped")
             return SKIPPED
-        failed += not run_case(program, path, case)
+        failed += not run_case(program, path, case, asan)
     return 1 if failed else 0
 
 
