@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "console/fatal_error.h"
 #include "numtext/canonical_text.h"
 #include "numtext/format_mask.h"
 #include "numtext/number_field.h"
