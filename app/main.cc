@@ -14,7 +14,8 @@ int main() {
     console::Console screen(backend);
     return app::run_main_loop(screen);
   }
-  console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO);
+  console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
   console::Console screen(backend);
-  return app::run_main_loop(screen);
+  const int status = app::run_main_loop(screen);
+  return backend.exit_status(status);
 }

@@ -1,5 +1,8 @@
 #include "console/headless_backend.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/cp437.h"
 #include "console/fd_io.h"
 
@@ -24,14 +27,15 @@ std::string snapshot_text(const Screen& screen) {
   return text;
 }
 
-HeadlessBackend::HeadlessBackend(int input_fd, int output_fd)
-    : output_fd_(output_fd), reader_(input_fd, InputFlavour::kHeadless) {}
+HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd)
+    : output_fd_(output_fd), error_fd_(error_fd), reader_(input_fd, InputFlavour::kHeadless) {}
 
 KeyEvent HeadlessBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
   // Only the result pause shows the screen: it is where a division stands
   // complete. Line reads happen at every entry and would only repeat it.
   if (wait == Wait::kKey) write_snapshot(screen);
+  if (closed_) return end_of_input();
   // With no wake descriptor the only outcomes are a key and the end.
   if (reader_.wait(-1) == KeyReader::Outcome::kKey) return reader_.take();
   return end_of_input();
@@ -47,7 +51,27 @@ void HeadlessBackend::write_snapshot(const Screen& screen) {
   std::string out = first_snapshot_ ? std::string() : std::string("\f\n");
   first_snapshot_ = false;
   out += snapshot_text(screen);
-  write_all(output_fd_, out);
+  write_error_ = write_all(output_fd_, out);
+  // Nobody sees what comes next: end the run instead of dividing into the void.
+  if (write_error_ != 0) closed_ = true;
+}
+
+int HeadlessBackend::exit_status(int status) const {
+  const char* what = nullptr;
+  int error = 0;
+  if (write_error_ != 0) {
+    if (write_error_ == EPIPE) return 1;
+    what = "write";
+    error = write_error_;
+  } else if (reader_.error() != 0) {
+    what = "read";
+    error = reader_.error();
+  } else {
+    return status;
+  }
+  std::string line = std::string("synthdiv: ") + what + " error: " + std::strerror(error) + "\n";
+  write_all(error_fd_, line);  // if even this fails, the status still tells
+  return 1;
 }
 
 }  // namespace synthdiv::console

@@ -37,7 +37,7 @@ class HeadlessBackendTest : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(::pipe(keys_), 0);
     ASSERT_EQ(::pipe2(output_, O_NONBLOCK), 0);
-    backend_.emplace(keys_[0], output_[1]);
+    backend_.emplace(keys_[0], output_[1], -1);
   }
   void TearDown() override {
     for (int fd : {keys_[0], keys_[1], output_[0], output_[1]}) {

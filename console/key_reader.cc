@@ -24,24 +24,24 @@ KeyReader::Outcome KeyReader::wait(int wake_fd) {
 
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_fd, POLLIN, 0}};
     const nfds_t count = wake_fd >= 0 ? 2 : 1;
-    int ready = ::poll(fds, count, timeout_ms(decoder_));
+    int ready = ::poll(fds, count, timed_ ? timeout_ms(decoder_) : -1);
     if (ready < 0) {
       if (errno == EINTR) continue;  // a handler woke us; its byte is in wake_fd
-      ended_ = true;
-      decoder_.finish();
+      end(errno);
       continue;
     }
     if (count == 2 && fds[1].revents != 0) return Outcome::kWoken;
-    if ((fds[0].revents & (POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
-      ended_ = true;
-      decoder_.finish();
+    if (fds[0].revents & POLLNVAL) {
+      end(EBADF);  // standard input was closed before we started
+    } else if ((fds[0].revents & POLLERR) && !(fds[0].revents & POLLIN)) {
+      end(EIO);
     } else if (fds[0].revents != 0) {
       read_input();
     }
     // A sequence is settled by silence only: a poll that timed out with
     // nothing to read. Input that waited while the program was busy still
     // continues the sequence it belongs to.
-    if (ready == 0) decoder_.advance_time(KeyDecoder::Clock::now());
+    if (ready == 0 && timed_) decoder_.advance_time(KeyDecoder::Clock::now());
   }
 }
 
@@ -58,7 +58,20 @@ void KeyReader::read_input() {
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
+  end(n < 0 ? errno : 0);
+}
+
+bool KeyReader::key_ready() {
+  if (decoder_.has_key()) return true;
+  if (ended_) return false;
+  pollfd input{fd_, POLLIN, 0};
+  if (::poll(&input, 1, 0) > 0 && (input.revents & POLLIN)) read_input();
+  return decoder_.has_key();
+}
+
+void KeyReader::end(int error) {
   ended_ = true;
+  error_ = error;
   decoder_.finish();
 }
 

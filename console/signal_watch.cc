@@ -1,5 +1,7 @@
 #include "console/signal_watch.h"
 
+#include "console/fd_io.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,10 +13,25 @@
 namespace synthdiv::console {
 namespace {
 
-// Signals that end the program from outside: restore, then die by them.
-constexpr int kTerminating[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-// Signals of a fault in the program itself.
-constexpr int kCrashing[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action ends the process and that come from outside
+// (or from the kernel about the outside): restore, then die by them. The
+// real-time signals, from SIGRTMIN on, join them at install time.
+constexpr int kTerminating[] = {
+    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// Signals of a fault in the program itself, where returning from the handler
+// would run the faulting instruction again: restore in the handler.
+constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Also raised by the program itself (a trap instruction, a forbidden system
+// call), so handled the same way; unlike a fault, they may have been ignored.
+constexpr int kTraps[] = {SIGTRAP, SIGSYS};
 
 struct RestoreBytes {
   char bytes[64];
@@ -33,6 +50,7 @@ struct HandlerState {
   RestoreBytes restore[2]{};
   std::atomic<int> current{0};
   std::atomic<int> terminate{0};
+  std::atomic<int> writing{0};
   std::atomic<int> stop{0};
   std::atomic<int> resumed{0};
   std::atomic<int> resized{0};
@@ -67,18 +85,24 @@ void on_signal(int signal) {
     default: {
       int none = 0;
       state.terminate.compare_exchange_strong(none, signal);
+      // The loop may be blocked in a write it never returns from.
+      if (state.writing.load() != 0) SignalWatch::restore_and_die(signal);
       break;
     }
   }
   wake();
 }
 
+void put_terminal_back() {
+  const int saved = errno;
+  if (state.raw.load() != 0) ::tcsetattr(state.tty_fd, TCSANOW, &state.found);
+  const RestoreBytes& bytes = state.restore[state.current.load()];
+  write_without_blocking(state.output_fd, {bytes.bytes, bytes.size});
+  errno = saved;
+}
+
 void on_crash(int signal) {
-  if (state.raw.load() != 0) {
-    ::tcsetattr(state.tty_fd, TCSANOW, &state.found);
-    const RestoreBytes& bytes = state.restore[state.current.load()];
-    [[maybe_unused]] ssize_t n = ::write(state.output_fd, bytes.bytes, bytes.size);
-  }
+  put_terminal_back();
   // SA_RESETHAND has put the default action back; it strikes once this
   // handler returns (or at once, if the signal is not blocked).
   ::raise(signal);
@@ -127,11 +151,16 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   stack.ss_size = sizeof crash_stack;
   ::sigaltstack(&stack, &previous_stack);
 
-  for (int signal : kTerminating) install(signal, on_signal, SA_RESTART, true);
+  // No SA_RESTART for the signals that end the program: a blocking call they
+  // interrupt returns, so the loop gets to act on them.
+  for (int signal : kTerminating) install(signal, on_signal, 0, true);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) install(signal, on_signal, 0, true);
   install(SIGTSTP, on_signal, SA_RESTART, true);
   install(SIGCONT, on_signal, SA_RESTART, false);
   install(SIGWINCH, on_signal, SA_RESTART, false);
-  for (int signal : kCrashing) install(signal, on_crash, SA_RESETHAND | SA_ONSTACK | SA_NODEFER, false);
+  constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
+  for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
+  for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
 }
 
 SignalWatch::~SignalWatch() {
@@ -141,6 +170,8 @@ SignalWatch::~SignalWatch() {
   }
   ::sigaltstack(&previous_stack, nullptr);
   state.raw.store(0);
+  state.writing.store(0);
+  state.terminate.store(0);
   if (state.pipe_read >= 0) ::close(state.pipe_read);
   if (state.pipe_write >= 0) ::close(state.pipe_write);
   state.pipe_read = state.pipe_write = -1;
@@ -160,7 +191,25 @@ SignalWatch::Pending SignalWatch::take_pending() {
   return pending;
 }
 
-void SignalWatch::set_crash_restore(std::string_view bytes) {
+int SignalWatch::terminate_pending() const { return state.terminate.load(); }
+
+bool SignalWatch::any_pending() const {
+  return state.terminate.load() != 0 || state.stop.load() != 0 || state.resumed.load() != 0 ||
+         state.resized.load() != 0;
+}
+
+bool SignalWatch::begin_write() {
+  state.writing.store(1);
+  // A signal recorded before the store above found no write to break out
+  // of; one after it is acted on in its handler. Either way it is seen.
+  if (state.terminate.load() == 0) return true;
+  state.writing.store(0);
+  return false;
+}
+
+void SignalWatch::end_write() { state.writing.store(0); }
+
+void SignalWatch::set_restore_bytes(std::string_view bytes) {
   // Fill the copy no handler is reading, then switch to it in one store.
   const int next = 1 - state.current.load();
   RestoreBytes& target = state.restore[next];
@@ -177,6 +226,11 @@ void SignalWatch::stop_here() {
   ::raise(SIGTSTP);  // the process stops here until SIGCONT
   struct sigaction action = action_for(on_signal, SA_RESTART);
   ::sigaction(SIGTSTP, &action, nullptr);
+}
+
+void SignalWatch::restore_and_die(int signal) {
+  put_terminal_back();
+  die_by(signal);
 }
 
 void SignalWatch::die_by(int signal) {

@@ -7,17 +7,23 @@
 namespace synthdiv::console {
 
 // The terminal backend's signal handling. Handlers only record what arrived
-// and wake the wait loop through a self-pipe; the loop does the work. The one
-// exception is a crash, where nothing after the handler can run: its handler
-// puts the terminal modes back and writes the restore bytes kept ready here,
-// both async-signal-safe, then lets the default action happen.
+// and wake the wait loop through a self-pipe; the loop does the work. Two
+// exceptions, where the loop cannot run: a crash, and a terminating signal
+// that arrives while the backend writes to the terminal (a terminal that
+// stopped reading blocks that write for ever). Then the handler itself puts
+// the terminal modes back and writes the restore bytes kept ready here,
+// without waiting for the terminal, and the process dies by the signal.
+//
+// Every catchable signal whose default action ends the process is handled,
+// so none of them leaves the terminal raw; one ignored at start stays
+// ignored.
 //
 // One instance at a time; it owns the handlers from construction to
 // destruction and then puts back the dispositions it found.
 class SignalWatch {
  public:
   struct Pending {
-    int terminate = 0;  // SIGTERM, SIGHUP, SIGINT or SIGQUIT, if one came
+    int terminate = 0;  // the first signal that ends the program, if one came
     bool stop = false;     // SIGTSTP
     bool resumed = false;  // SIGCONT
     bool resized = false;  // SIGWINCH
@@ -34,14 +40,32 @@ class SignalWatch {
   int wake_fd() const;
   Pending take_pending();
 
-  // The bytes a crash writes before dying; set after every frame.
-  void set_crash_restore(std::string_view bytes);
+  // The first terminating signal that came and was not yet acted on, or 0.
+  // Cheap enough to ask before every key.
+  int terminate_pending() const;
+  // Whether any recorded signal waits to be taken; as cheap.
+  bool any_pending() const;
+
+  // Brackets a write to the terminal. A terminating signal that arrives in
+  // between is acted on in its handler; one already pending makes
+  // begin_write return false, and the caller must not start the write.
+  bool begin_write();
+  void end_write();
+
+  // The bytes every way out writes before dying (the cursor shown where
+  // the model's cursor stands); set before every frame is sent.
+  void set_restore_bytes(std::string_view bytes);
   // Whether the terminal is in raw mode, so a crash has modes to put back.
   void set_raw(bool raw);
 
   // Stops the process as SIGTSTP's default action would, and takes the
   // signal again once the process continues.
   void stop_here();
+
+  // Puts the terminal modes back (at once, not after queued output), writes
+  // the restore bytes as far as the terminal takes them without waiting, and
+  // dies by `signal`. Async-signal-safe.
+  [[noreturn]] static void restore_and_die(int signal);
 
   // Ends the process by `signal` with its default action (a termination
   // status the parent can see), as if no handler had been installed.

@@ -25,7 +25,14 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
   screen_ = screen;
   have_screen_ = true;
   cursor_visible_ = wait == Wait::kLine;
-  show();
+  // During a paste the wait below never blocks, so signals are looked for
+  // here too.
+  if (signals_->any_pending()) act_on_signals();
+  const auto now = FramePacer::Clock::now();
+  if (pacer_.should_draw(reader_.key_ready(), now)) {
+    show();
+    pacer_.drawn(now);
+  }
   for (;;) {
     switch (reader_.wait(signals_->wake_fd())) {
       case KeyReader::Outcome::kKey:
@@ -78,6 +85,11 @@ void TerminalBackend::restore(bool show_cursor) {
   if (terminate != 0) SignalWatch::die_by(terminate);
 }
 
+void TerminalBackend::die_by(int signal) {
+  open_ = false;
+  SignalWatch::restore_and_die(signal);
+}
+
 void TerminalBackend::measure() {
   winsize size{};
   if (::ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -100,8 +112,11 @@ void TerminalBackend::show() {
     return;
   }
   notice_shown_ = false;
-  send(writer_.draw(screen_, cursor_visible_, rows_));
-  signals_->set_crash_restore(writer_.restore_sequence());
+  const std::string frame = writer_.draw(screen_, cursor_visible_, rows_);
+  // Ready before the frame goes out, so a signal that cuts it short still
+  // puts the cursor where this frame leaves it.
+  signals_->set_restore_bytes(writer_.restore_sequence());
+  send(frame);
 }
 
 void TerminalBackend::repaint() {
@@ -115,10 +130,7 @@ void TerminalBackend::act_on_signals() {
   bool repainted = false;
   for (;;) {
     SignalWatch::Pending pending = signals_->take_pending();
-    if (pending.terminate != 0) {
-      restore(true);
-      SignalWatch::die_by(pending.terminate);
-    }
+    if (pending.terminate != 0) die_by(pending.terminate);
     if (pending.stop) {
       // Give the terminal back as it was before the shell takes it over.
       if (have_screen_) send(writer_.restore_sequence());
@@ -142,6 +154,12 @@ void TerminalBackend::act_on_signals() {
   }
 }
 
-void TerminalBackend::send(const std::string& bytes) { write_all(output_fd_, bytes); }
+void TerminalBackend::send(const std::string& bytes) {
+  // A terminal that stopped reading blocks this write; a terminating signal
+  // then ends the program from its handler.
+  if (!signals_->begin_write()) die_by(signals_->terminate_pending());
+  write_all(output_fd_, bytes);
+  signals_->end_write();
+}
 
 }  // namespace synthdiv::console

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "console/backend.h"
+#include "console/frame_pacer.h"
 #include "console/frame_writer.h"
 #include "console/key_reader.h"
 #include "console/signal_watch.h"
@@ -18,6 +19,8 @@ namespace synthdiv::console {
 // the destructor, end of input, a terminating signal from outside (then the
 // program dies by that signal), a crash signal (restored in its handler), and
 // a stop by Ctrl-Z from outside (raw mode and a full repaint on continuing).
+// A terminating signal ends the program within moments even when the
+// terminal has stopped reading: nothing on the way out waits for it.
 class TerminalBackend : public Backend {
  public:
   TerminalBackend(int input_fd, int output_fd);
@@ -36,6 +39,8 @@ class TerminalBackend : public Backend {
   void leave_raw();
   // Gives the terminal back; idempotent, so every path may call it.
   void restore(bool show_cursor);
+  // Restores without waiting for the terminal and dies by `signal`.
+  [[noreturn]] void die_by(int signal);
   void measure();
   bool too_small() const;
   void show();
@@ -51,6 +56,7 @@ class TerminalBackend : public Backend {
   std::unique_ptr<SignalWatch> signals_;
   KeyReader reader_;
   FrameWriter writer_;
+  FramePacer pacer_;
 
   Screen screen_;              // the last screen the console showed
   bool have_screen_ = false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+namespace synthdiv::console {
+
+// When a screen the console shows is worth drawing. A typed key is drawn at
+// once; during a paste, where the next key is already waiting, drawing every
+// key would cost far more than handling it, so the screen is drawn when the
+// input runs dry, and at least every kInterval meanwhile to show progress.
+// Every screen the paste leaves standing is drawn all the same.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kInterval{30};
+
+  bool should_draw(bool key_waiting, Clock::time_point now) const { return !key_waiting || now - last_ >= kInterval; }
+  void drawn(Clock::time_point now) { last_ = now; }
+
+ private:
+  Clock::time_point last_{};
+};
+
+}  // namespace synthdiv::console
