@@ -30,6 +30,7 @@ so a slow machine only makes the test slower. Lines:
     written: 3 times (x - 2)     how often the program wrote the text to the
                                  terminal in all (a row drawn from blank is
                                  written whole)
+    written under: 1MB           all the bytes the program wrote to the terminal
     output: clean                nothing it wrote reached the terminal as a raw
                                  control byte: only text, CR, LF, BS and CSI
                                  sequences (output is recorded up to the first
@@ -81,6 +82,7 @@ class Step:
         self.memory_under = None
         self.output = None
         self.written = []  # (times, text)
+        self.written_under = None
         self.input = None
         self.modes = None
         self.state = None
@@ -163,6 +165,8 @@ def parse(path, label, lines):
             steps[-1].memory_under = quantity(value, BYTES)
         elif key == "output" and value == "clean":
             steps[-1].output = value
+        elif key == "written under":
+            steps[-1].written_under = quantity(value, BYTES)
         elif key == "written" and " times " in value:
             times, _, text = value.partition(" times ")
             steps[-1].written.append((int(times), text))
@@ -277,6 +281,11 @@ def verdicts(pane, step, sanitized):
         data = pane.output()
         figures.append(f"{len(data)} bytes written to the terminal")
         problems += raw_control_bytes(data)
+    if step.written_under is not None:
+        size = len(pane.output())
+        figures.append(f"{size} bytes written to the terminal")
+        if size >= step.written_under:
+            problems.append(f"{size} bytes written to the terminal, not under {step.written_under:.0f}")
     for times, text in step.written:
         found = pane.output().count(text.encode("utf-8"))
         figures.append(f"{text!r} written {found} times")
@@ -290,7 +299,7 @@ def describe(index, step):
 
 
 def run_case(program, path, case, asan):
-    recorded = any(s.output or s.written for s in case.steps)
+    recorded = any(s.output or s.written or s.written_under is not None for s in case.steps)
     pane = TmuxPane(program, ignored=case.ignored, record_output=recorded)
     try:
         pane.wait_for_first_screen()
