@@ -1,0 +1,137 @@
+"""A terminal that stops reading must not make the program unkillable.
+
+The program runs on a pseudo-terminal whose other end is never read, so its
+output backs up and its writes block. Each signal that ends the program is
+then sent: the program must die by it within moments, with the terminal
+modes put back as found.
+
+    stalled_terminal.py PROGRAM
+"""
+
+import fcntl
+import os
+import platform
+import pty
+import resource
+import signal
+import struct
+import subprocess
+import sys
+import termios
+import time
+
+# Signals from outside, one the program causes itself, and one whose default
+# action the program had no handler for until recently.
+SIGNALS = ["TERM", "INT", "HUP", "QUIT", "USR1", "ALRM", "RTMIN", "SEGV", "ABRT"]
+START = b"1\r-6\r11\r-6\r\r"
+# A division and the key that ends its pause, typed apart so both screens are
+# drawn.
+TYPED = [b"2\r", b"x"]
+SKIPPED = 77  # the return code ctest takes for a skipped test
+DEADLINE = 1.0  # seconds from the signal to the end; a blocked write never ends
+
+
+def start(program):
+    master, slave = pty.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    found = termios.tcgetattr(slave)
+
+    def own_terminal():
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal)
+    return child, master, slave, found
+
+
+def wait_until(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.01)
+    return False
+
+
+WRITE_SYSCALL = {"x86_64": 1, "aarch64": 64}.get(platform.machine())
+
+
+def in_write(pid):
+    """Whether the process sits in write(), as the kernel tells."""
+    with open(f"/proc/{pid}/syscall") as f:
+        return f.read().split()[0] == str(WRITE_SYSCALL)
+
+
+def stall(child, master, slave):
+    """Types divisions until the program's output backs up and it blocks in
+    a write to the terminal."""
+    if not wait_until(lambda: not termios.tcgetattr(slave)[3] & termios.ECHO, 5):
+        return "the program never set raw mode"
+    os.set_blocking(master, False)
+    os.write(master, START)
+    typed, blocked_since = 0, None
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        if child.poll() is not None:
+            return f"the program ended early with status {child.returncode}"
+        if not in_write(child.pid):
+            blocked_since = None
+        elif blocked_since is None:
+            blocked_since = time.monotonic()
+        elif time.monotonic() - blocked_since > 0.2:
+            return None
+        try:
+            os.write(master, TYPED[typed % 2])
+            typed += 1
+        except BlockingIOError:
+            pass
+        time.sleep(0.005)
+    return "the program never blocked on the terminal"
+
+
+def run(program, name):
+    number = signal.Signals["SIG" + name]
+    child, master, slave, found = start(program)
+    try:
+        problem = stall(child, master, slave)
+        if problem:
+            return problem
+        sent = time.monotonic()
+        os.kill(child.pid, number)
+        try:
+            child.wait(DEADLINE)
+        except subprocess.TimeoutExpired:
+            return f"still running {DEADLINE} s after SIG{name}, blocked on the terminal"
+        took = time.monotonic() - sent
+        if child.returncode != -number:
+            return f"status {child.returncode} after SIG{name}, not death by it"
+        if termios.tcgetattr(slave)[:6] != found[:6]:
+            return "the terminal modes were not put back"
+        print(f"SIG{name}: died by it {took * 1000:.1f} ms after it was sent")
+        return None
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+        os.close(master)
+        os.close(slave)
+
+
+def main(program):
+    if WRITE_SYSCALL is None or not os.path.exists(f"/proc/{os.getpid()}/syscall"):
+        print("cannot tell here whether a process is blocked in a write")
+        return SKIPPED
+    failures = 0
+    for name in SIGNALS:
+        problem = run(program, name)
+        if problem:
+            failures += 1
+            print(f"SIG{name}: {problem}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: stalled_terminal.py PROGRAM")
+    sys.exit(main(sys.argv[1]))
