@@ -22,14 +22,19 @@ TerminalBackend::~TerminalBackend() { restore(true); }
 
 KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (!open_) return end_of_input();
-  screen_ = screen;
+  // The screen is copied only when something is drawn: during a paste most
+  // keys draw nothing, and the copy would be most of their cost.
   have_screen_ = true;
   cursor_visible_ = wait == Wait::kLine;
   // During a paste the wait below never blocks, so signals are looked for
   // here too.
-  if (signals_->any_pending()) act_on_signals();
+  if (signals_->any_pending()) {
+    screen_ = screen;
+    act_on_signals();
+  }
   const auto now = FramePacer::Clock::now();
   if (pacer_.should_draw(reader_.key_ready(), now)) {
+    screen_ = screen;
     show();
     pacer_.drawn(now);
   }
@@ -40,6 +45,7 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
       case KeyReader::Outcome::kEnded:
         return end_of_input();
       case KeyReader::Outcome::kWoken:
+        screen_ = screen;
         act_on_signals();
         break;
     }

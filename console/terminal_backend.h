@@ -58,7 +58,7 @@ class TerminalBackend : public Backend {
   FrameWriter writer_;
   FramePacer pacer_;
 
-  Screen screen_;              // the last screen the console showed
+  Screen screen_;              // the last screen drawn (or about to be)
   bool have_screen_ = false;
   bool cursor_visible_ = false;
   bool notice_shown_ = false;  // the too-small notice stands on the terminal
