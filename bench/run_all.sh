@@ -24,3 +24,8 @@ if [[ -x $build_dir/bench/latency/synthdiv_latency ]]; then
   echo "== synthdiv_latency"
   "$build_dir/bench/latency/synthdiv_latency"
 fi
+# A paste into a terminal beside the same bytes piped in, in the same run.
+if [[ -x $build_dir/app/synthdiv ]]; then
+  echo "== paste_cost"
+  python3 "$(dirname "$0")/paste_cost.py" "$build_dir/app/synthdiv" 1
+fi
