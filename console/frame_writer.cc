@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
+#include "console/glyph_encoding.h"
 
 namespace synthdiv::console {
 namespace {
@@ -52,12 +52,19 @@ std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int row
   if (repaint) {
     body += kResetColours;
     body += kClearAll;
+    // Whatever ran before may have left the line-drawing set selected.
+    if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) body += kSelectAscii;
+    line_drawing_ = false;
     shown_.emplace();
     cursor_ = Cursor{1, 1};
   }
 
   int runs = 0;
   for (int row = 1; row <= rows_shown_; ++row) runs += draw_row(body, screen, row);
+  if (line_drawing_) {
+    body += kSelectAscii;
+    line_drawing_ = false;
+  }
 
   model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
   move_to(body, model_cursor_);
@@ -87,8 +94,45 @@ std::string FrameWriter::too_small_notice(int rows, int columns) {
 
 std::string FrameWriter::restore_sequence() const {
   std::string out = absolute_move(model_cursor_.row, model_cursor_.column);
+  if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) out += kSelectAscii;
   out += kShowCursor;
   return out;
+}
+
+std::string FrameWriter::farewell_sequence(int terminal_rows) const {
+  std::string out;
+  if (!shown_) {
+    // Only the size notice (or nothing) stands there; the cursor is at its end.
+    out = "\r\n";
+  } else {
+    int last = rows_shown_;
+    auto blank = [&](int row) {
+      for (int c = 1; c <= kColumns; ++c) {
+        if (shown_->at(row, c) != ' ') return false;
+      }
+      return true;
+    };
+    while (last > 0 && blank(last)) --last;
+    if (last < terminal_rows) {
+      out = absolute_move(last + 1, 1);
+    } else {
+      // The screen reaches the terminal's last row: a line feed there
+      // scrolls by one, keeping the column.
+      out = absolute_move(terminal_rows, 1) + "\n";
+    }
+  }
+  if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) out += kSelectAscii;
+  out += kShowCursor;
+  return out;
+}
+
+void FrameWriter::put_glyph(std::string& out, std::uint8_t byte, bool& line_drawing) const {
+  const EncodedGlyph glyph = encode_glyph(encoding_, byte);
+  if (glyph.line_drawing != line_drawing) {
+    out += glyph.line_drawing ? kSelectLineDrawing : kSelectAscii;
+    line_drawing = glyph.line_drawing;
+  }
+  out += glyph.bytes;
 }
 
 int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
@@ -117,7 +161,7 @@ int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
     move_to(out, {row, first});
     for (int c = first; c <= last; ++c) {
       shown.at(row, c) = shown_byte(screen.at(row, c));
-      out += cp437::glyph(shown.at(row, c));
+      put_glyph(out, shown.at(row, c));
     }
     // After column 80 the terminal either holds a pending wrap or stands
     // past the edge; either way the next move must be absolute.
@@ -154,9 +198,15 @@ std::string FrameWriter::horizontal(int row, int from, int to) const {
   }
   std::string forward = relative_move(to - from, 'C');
   if (cells_cost(row, from, to) < static_cast<int>(forward.size())) {
-    // Writing the cells that are already there again is shorter than CUF.
+    // Writing the cells that are already there again is shorter than CUF,
+    // as long as it needs no change of character set: a move leaves the
+    // selected set as it found it.
     std::string cells;
-    for (int c = from; c < to; ++c) cells += cp437::glyph(shown_->at(row, c));
+    bool line_drawing = line_drawing_;
+    for (int c = from; c < to; ++c) {
+      if (encode_glyph(encoding_, shown_->at(row, c)).line_drawing != line_drawing_) return forward;
+      put_glyph(cells, shown_->at(row, c), line_drawing);
+    }
     return cells;
   }
   return forward;
@@ -165,8 +215,15 @@ std::string FrameWriter::horizontal(int row, int from, int to) const {
 // Bytes it takes to write the shown cells of `row` from column `from` up to,
 // not including, column `to`.
 int FrameWriter::cells_cost(int row, int from, int to) const {
+  constexpr int kSwitchCost = static_cast<int>(kSelectAscii.size());
   int cost = 0;
-  for (int c = from; c < to; ++c) cost += static_cast<int>(cp437::glyph(shown_->at(row, c)).size());
+  bool line_drawing = line_drawing_;
+  for (int c = from; c < to; ++c) {
+    const EncodedGlyph glyph = encode_glyph(encoding_, shown_->at(row, c));
+    if (glyph.line_drawing != line_drawing) cost += kSwitchCost;
+    line_drawing = glyph.line_drawing;
+    cost += static_cast<int>(glyph.bytes.size());
+  }
   return cost;
 }
 

@@ -13,7 +13,7 @@ class KeyReader {
  public:
   enum class Outcome { kKey, kWoken, kEnded };
 
-  KeyReader(int fd, InputFlavour flavour) : fd_(fd), decoder_(flavour) {}
+  KeyReader(int fd, InputFlavour flavour, Codeset codeset = Codeset::kUtf8) : fd_(fd), decoder_(flavour, codeset) {}
 
   // Blocks until a key is ready (take it with take()), `wake_fd` becomes
   // readable (kWoken; -1 for none), or no key can come any more (kEnded).

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "console/backend.h"
+#include "console/codeset.h"
 #include "console/frame_writer.h"
 #include "console/key_reader.h"
 #include "console/signal_watch.h"
@@ -20,7 +21,9 @@ namespace synthdiv::console {
 // a stop by Ctrl-Z from outside (raw mode and a full repaint on continuing).
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend(int input_fd, int output_fd);
+  // `codeset` is the terminal's: UTF-8, or single bytes (then the glyphs go
+  // out as ASCII and the line-drawing set).
+  TerminalBackend(int input_fd, int output_fd, Codeset codeset = Codeset::kUtf8);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
