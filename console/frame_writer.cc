@@ -45,11 +45,41 @@ void FrameWriter::forget() {
 }
 
 std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int rows_shown) {
-  rows_shown = std::clamp(rows_shown, 1, kRows);
   std::string body;
-  bool repaint = !shown_ || rows_shown != rows_shown_;
+  const Drawn drawn = draw_cells(body, screen, rows_shown);
+  model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
+  move_to(body, model_cursor_);
+  // A single run (an echoed key) needs no hiding.
+  return with_cursor(body, cursor_visible, drawn.repaint || drawn.runs > 1);
+}
+
+std::string FrameWriter::draw_last(const Screen& screen, int terminal_rows) {
+  std::string body;
+  const Drawn drawn = draw_cells(body, screen, terminal_rows);
+  int last = rows_shown_;
+  while (last > 0 && blank_row(last)) --last;
+  if (last < terminal_rows) {
+    move_to(body, {last + 1, 1});
+  } else {
+    // The screen reaches the terminal's last row: a line feed there scrolls
+    // by one, keeping the column.
+    move_to(body, {terminal_rows, 1});
+    body += '\n';
+  }
+  return with_cursor(body, true, drawn.repaint || drawn.runs > 0);
+}
+
+std::string FrameWriter::farewell_after_notice() const {
+  // The cursor stands at the end of the notice.
+  return "\r\n" + std::string(kShowCursor);
+}
+
+FrameWriter::Drawn FrameWriter::draw_cells(std::string& body, const Screen& screen, int rows_shown) {
+  rows_shown = std::clamp(rows_shown, 1, kRows);
+  Drawn drawn;
+  drawn.repaint = !shown_ || rows_shown != rows_shown_;
   rows_shown_ = rows_shown;
-  if (repaint) {
+  if (drawn.repaint) {
     body += kResetColours;
     body += kClearAll;
     // Whatever ran before may have left the line-drawing set selected.
@@ -58,26 +88,31 @@ std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int row
     shown_.emplace();
     cursor_ = Cursor{1, 1};
   }
-
-  int runs = 0;
-  for (int row = 1; row <= rows_shown_; ++row) runs += draw_row(body, screen, row);
+  for (int row = 1; row <= rows_shown_; ++row) drawn.runs += draw_row(body, screen, row);
   if (line_drawing_) {
     body += kSelectAscii;
     line_drawing_ = false;
   }
+  return drawn;
+}
 
-  model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
-  move_to(body, model_cursor_);
-
-  // The cursor is hidden while it jumps between several places, so it never
-  // flickers across the screen; a single run (an echoed key) needs no hiding.
+// The cursor is hidden while it jumps between several places, so it never
+// flickers across the screen.
+std::string FrameWriter::with_cursor(const std::string& body, bool cursor_visible, bool jumps) {
   std::string out;
-  const bool hide_first = cursor_visible_ && (!cursor_visible || repaint || runs > 1);
+  const bool hide_first = cursor_visible_ && (!cursor_visible || jumps);
   if (hide_first) out += kHideCursor;
   out += body;
   if (cursor_visible && (hide_first || !cursor_visible_)) out += kShowCursor;
   cursor_visible_ = cursor_visible;
   return out;
+}
+
+bool FrameWriter::blank_row(int row) const {
+  for (int c = 1; c <= kColumns; ++c) {
+    if (shown_->at(row, c) != ' ') return false;
+  }
+  return true;
 }
 
 std::string FrameWriter::too_small_notice(int rows, int columns) {
@@ -94,33 +129,6 @@ std::string FrameWriter::too_small_notice(int rows, int columns) {
 
 std::string FrameWriter::restore_sequence() const {
   std::string out = absolute_move(model_cursor_.row, model_cursor_.column);
-  if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) out += kSelectAscii;
-  out += kShowCursor;
-  return out;
-}
-
-std::string FrameWriter::farewell_sequence(int terminal_rows) const {
-  std::string out;
-  if (!shown_) {
-    // Only the size notice (or nothing) stands there; the cursor is at its end.
-    out = "\r\n";
-  } else {
-    int last = rows_shown_;
-    auto blank = [&](int row) {
-      for (int c = 1; c <= kColumns; ++c) {
-        if (shown_->at(row, c) != ' ') return false;
-      }
-      return true;
-    };
-    while (last > 0 && blank(last)) --last;
-    if (last < terminal_rows) {
-      out = absolute_move(last + 1, 1);
-    } else {
-      // The screen reaches the terminal's last row: a line feed there
-      // scrolls by one, keeping the column.
-      out = absolute_move(terminal_rows, 1) + "\n";
-    }
-  }
   if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) out += kSelectAscii;
   out += kShowCursor;
   return out;

@@ -46,11 +46,16 @@ class FrameWriter {
   // bytes every way out of the program sends.
   std::string restore_sequence() const;
 
-  // The program's last bytes after its last frame: the cursor shown at
-  // column 1 of the row below the last row that is not blank, so the shell's
-  // prompt comes below the screen instead of over it. When that row is past
-  // the terminal's last row (`terminal_rows`) the terminal scrolls by one.
-  std::string farewell_sequence(int terminal_rows) const;
+  // The program's last frame: the cells of `screen`, then the cursor shown
+  // at column 1 of the row below the last row that is not blank (not at the
+  // model's cursor), so the shell's prompt comes below the screen instead of
+  // over it. When that row is past the terminal's last row (`terminal_rows`)
+  // the terminal scrolls by one.
+  std::string draw_last(const Screen& screen, int terminal_rows);
+
+  // The program's last bytes when only the size notice stands on the
+  // terminal: the cursor shown on the next line.
+  std::string farewell_after_notice() const;
 
  private:
   struct Cursor {
@@ -59,6 +64,13 @@ class FrameWriter {
     friend bool operator==(const Cursor&, const Cursor&) = default;
   };
 
+  struct Drawn {
+    bool repaint = false;  // the terminal was cleared and painted afresh
+    int runs = 0;          // runs of changed cells written
+  };
+  Drawn draw_cells(std::string& body, const Screen& screen, int rows_shown);
+  std::string with_cursor(const std::string& body, bool cursor_visible, bool jumps);
+  bool blank_row(int row) const;
   std::string move(Cursor to) const;
   std::string horizontal(int row, int from, int to) const;
   int cells_cost(int row, int from, int to) const;

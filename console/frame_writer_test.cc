@@ -272,14 +272,14 @@ TEST(FrameWriter, RestoreShowsTheCursorAtTheModelCursor) {
   EXPECT_EQ(writer.restore_sequence(), "\x1b[9;80H\x1b[?25h");
 }
 
-// The last bytes put the cursor below the screen, for the shell's prompt; the
-// model's own cursor (here on row 3) plays no part.
-TEST(FrameWriter, FarewellGoesBelowTheLastRowThatIsNotBlank) {
+// The last frame puts the cursor below the screen, for the shell's prompt;
+// the model's own cursor (here on row 3) plays no part.
+TEST(FrameWriter, LastFrameLeavesTheCursorBelowTheLastRowThatIsNotBlank) {
   struct Row {
     const char* name;
     Screen screen;
     int terminal_rows;
-    std::string_view expected;
+    std::string_view expected;  // after a first frame of the same screen
   };
   Screen error_on_24 = screen_with({{1, "Synthetic Division"}, {24, "Error 5 at pgm-ctr: 1010"}});
   Screen on_25 = screen_with({{1, "Synthetic Division"}, {25, "x"}});
@@ -294,13 +294,21 @@ TEST(FrameWriter, FarewellGoesBelowTheLastRowThatIsNotBlank) {
     row.screen.row = 3;
     FrameWriter writer;
     writer.draw(row.screen, false, row.terminal_rows);
-    EXPECT_EQ(writer.farewell_sequence(row.terminal_rows), row.expected) << row.name;
+    EXPECT_EQ(writer.draw_last(row.screen, row.terminal_rows), row.expected) << row.name;
   }
 
-  // Nothing drawn but the size notice: the next line.
+  // What changed since the last frame is drawn first, with the cursor hidden
+  // while it jumps.
   FrameWriter writer;
-  writer.too_small_notice(20, 60);
-  EXPECT_EQ(writer.farewell_sequence(20), "\r\n\x1b[?25h");
+  Screen screen = screen_with({{1, "Synthetic Division"}});
+  screen.row = 2;
+  screen.column = 9;
+  writer.draw(screen, true, kRows);
+  screen.at(2, 1) = '7';
+  const std::string last = writer.draw_last(screen, kRows);
+  EXPECT_EQ(last, "\x1b[?25l\r7\x1b[3H\x1b[?25h") << testing::PrintToString(last);
+
+  EXPECT_EQ(writer.farewell_after_notice(), "\r\n\x1b[?25h");
 }
 
 // The line-drawing set is selected only around the glyphs that need it.

@@ -49,8 +49,7 @@ void TerminalBackend::close(const Screen& screen) {
   cursor_visible_ = true;
   // The last frame, then the cursor below it, so the shell's prompt and what
   // the user types next come below the screen instead of over it.
-  std::string last = too_small() ? std::string() : writer_.draw(screen_, false, rows_);
-  send(last + writer_.farewell_sequence(rows_));
+  send(too_small() ? writer_.farewell_after_notice() : writer_.draw_last(screen_, rows_));
   restore(false);
 }
 
