@@ -15,12 +15,12 @@ namespace synthdiv::console {
 // Mirrors the screen model onto a real terminal and reads its keys.
 //
 // While it lives the terminal is in raw mode. Every way out puts the modes
-// back and shows the cursor: close() below the last row that is not blank,
-// so the shell's prompt comes after the screen; the destructor, end of
-// input, a terminating signal from outside (then the program dies by that
-// signal), a crash signal (restored in its handler), and a stop by Ctrl-Z
-// from outside (raw mode and a full repaint on continuing) where the model's
-// cursor stands.
+// back and shows the cursor: close() (also after the end of input) below the
+// last row that is not blank, so the shell's prompt comes after the screen;
+// the destructor, a terminating signal from outside (then the program dies
+// by that signal), a crash signal (restored in its handler), and a stop by
+// Ctrl-Z from outside (raw mode and a full repaint on continuing) where the
+// model's cursor stands.
 class TerminalBackend : public Backend {
  public:
   // `codeset` is the terminal's: UTF-8, or single bytes (then the glyphs go
