@@ -1,21 +1,68 @@
 #include <unistd.h>
 
+#include <cstdlib>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/main_loop.h"
+#include "console/codeset.h"
 #include "console/console.h"
+#include "console/fd_io.h"
 #include "console/headless_backend.h"
 #include "console/terminal_backend.h"
 
+namespace {
+
+using namespace synthdiv;
+
+// A terminal that cannot move its cursor: an editor's shell buffer, some IDE
+// consoles. An unset or empty TERM is not taken as one: every terminal in
+// use today understands the cursor sequences.
+bool dumb_terminal() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "dumb";
+}
+
 // The only place that chooses a backend: a real terminal when both ends are
-// one, otherwise plain text for pipes, scripts and screen readers.
-int main() {
-  using namespace synthdiv;
+// one and it can move its cursor; otherwise plain text, for pipes, scripts,
+// screen readers and dumb terminals.
+int run() {
   if (console::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) {
-    console::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO);
+    const console::Codeset codeset = console::codeset_of_environment();
+    if (!dumb_terminal()) {
+      console::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
+      console::Console screen(backend);
+      return app::run_main_loop(screen);
+    }
+    console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
     console::Console screen(backend);
-    return app::run_main_loop(screen);
+    return backend.exit_status(app::run_main_loop(screen));
   }
   console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
   console::Console screen(backend);
   const int status = app::run_main_loop(screen);
   return backend.exit_status(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const app::CommandLine line = app::read_command_line(arguments);
+  // Answered before the terminal is touched, so `synthdiv --help` never
+  // clears the screen.
+  switch (line.action) {
+    case app::CommandLine::Action::kHelp:
+      return console::write_all(STDOUT_FILENO, app::usage_text()) == 0 ? 0 : 1;
+    case app::CommandLine::Action::kVersion:
+      return console::write_all(STDOUT_FILENO, app::version_text()) == 0 ? 0 : 1;
+    case app::CommandLine::Action::kRefuse:
+      console::write_all(STDERR_FILENO, app::refusal_text(line.refused));
+      return app::kUsageStatus;
+    case app::CommandLine::Action::kRun:
+      break;
+  }
+  return run();
 }

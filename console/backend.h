@@ -20,8 +20,9 @@ class Backend {
   // the next key press. Returns kEndOfInput when no key can come any more.
   virtual KeyEvent wait_for_key(const Screen& screen, Wait wait) = 0;
 
-  // The program's last step: shows `screen`, gives the terminal back as it
-  // was found, with the cursor where the model's cursor stands.
+  // The program's last step: shows `screen` and gives the terminal back as
+  // it was found. The model's cursor stays where the screen rules put it; a
+  // terminal puts its own cursor below the screen, for the shell's prompt.
   virtual void close(const Screen& screen) = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
+#include "console/glyph_encoding.h"
 
 namespace synthdiv::console {
 namespace {
@@ -45,32 +45,74 @@ void FrameWriter::forget() {
 }
 
 std::string FrameWriter::draw(const Screen& screen, bool cursor_visible, int rows_shown) {
-  rows_shown = std::clamp(rows_shown, 1, kRows);
   std::string body;
-  bool repaint = !shown_ || rows_shown != rows_shown_;
+  const Drawn drawn = draw_cells(body, screen, rows_shown);
+  model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
+  move_to(body, model_cursor_);
+  // A single run (an echoed key) needs no hiding.
+  return with_cursor(body, cursor_visible, drawn.repaint || drawn.runs > 1);
+}
+
+std::string FrameWriter::draw_last(const Screen& screen, int terminal_rows) {
+  std::string body;
+  const Drawn drawn = draw_cells(body, screen, terminal_rows);
+  int last = rows_shown_;
+  while (last > 0 && blank_row(last)) --last;
+  if (last < terminal_rows) {
+    move_to(body, {last + 1, 1});
+  } else {
+    // The screen reaches the terminal's last row: a line feed there scrolls
+    // by one, keeping the column.
+    move_to(body, {terminal_rows, 1});
+    body += '\n';
+  }
+  return with_cursor(body, true, drawn.repaint || drawn.runs > 0);
+}
+
+std::string FrameWriter::farewell_after_notice() const {
+  // The cursor stands at the end of the notice.
+  return "\r\n" + std::string(kShowCursor);
+}
+
+FrameWriter::Drawn FrameWriter::draw_cells(std::string& body, const Screen& screen, int rows_shown) {
+  rows_shown = std::clamp(rows_shown, 1, kRows);
+  Drawn drawn;
+  drawn.repaint = !shown_ || rows_shown != rows_shown_;
   rows_shown_ = rows_shown;
-  if (repaint) {
+  if (drawn.repaint) {
     body += kResetColours;
     body += kClearAll;
+    // Whatever ran before may have left the line-drawing set selected.
+    if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) body += kSelectAscii;
+    line_drawing_ = false;
     shown_.emplace();
     cursor_ = Cursor{1, 1};
   }
+  for (int row = 1; row <= rows_shown_; ++row) drawn.runs += draw_row(body, screen, row);
+  if (line_drawing_) {
+    body += kSelectAscii;
+    line_drawing_ = false;
+  }
+  return drawn;
+}
 
-  int runs = 0;
-  for (int row = 1; row <= rows_shown_; ++row) runs += draw_row(body, screen, row);
-
-  model_cursor_ = {std::min(screen.row, rows_shown_), screen.column};
-  move_to(body, model_cursor_);
-
-  // The cursor is hidden while it jumps between several places, so it never
-  // flickers across the screen; a single run (an echoed key) needs no hiding.
+// The cursor is hidden while it jumps between several places, so it never
+// flickers across the screen.
+std::string FrameWriter::with_cursor(const std::string& body, bool cursor_visible, bool jumps) {
   std::string out;
-  const bool hide_first = cursor_visible_ && (!cursor_visible || repaint || runs > 1);
+  const bool hide_first = cursor_visible_ && (!cursor_visible || jumps);
   if (hide_first) out += kHideCursor;
   out += body;
   if (cursor_visible && (hide_first || !cursor_visible_)) out += kShowCursor;
   cursor_visible_ = cursor_visible;
   return out;
+}
+
+bool FrameWriter::blank_row(int row) const {
+  for (int c = 1; c <= kColumns; ++c) {
+    if (shown_->at(row, c) != ' ') return false;
+  }
+  return true;
 }
 
 std::string FrameWriter::too_small_notice(int rows, int columns) {
@@ -87,8 +129,18 @@ std::string FrameWriter::too_small_notice(int rows, int columns) {
 
 std::string FrameWriter::restore_sequence() const {
   std::string out = absolute_move(model_cursor_.row, model_cursor_.column);
+  if (encoding_ == GlyphEncoding::kAsciiWithLineDrawing) out += kSelectAscii;
   out += kShowCursor;
   return out;
+}
+
+void FrameWriter::put_glyph(std::string& out, std::uint8_t byte, bool& line_drawing) const {
+  const EncodedGlyph glyph = encode_glyph(encoding_, byte);
+  if (glyph.line_drawing != line_drawing) {
+    out += glyph.line_drawing ? kSelectLineDrawing : kSelectAscii;
+    line_drawing = glyph.line_drawing;
+  }
+  out += glyph.bytes;
 }
 
 int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
@@ -117,7 +169,7 @@ int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
     move_to(out, {row, first});
     for (int c = first; c <= last; ++c) {
       shown.at(row, c) = shown_byte(screen.at(row, c));
-      out += cp437::glyph(shown.at(row, c));
+      put_glyph(out, shown.at(row, c));
     }
     // After column 80 the terminal either holds a pending wrap or stands
     // past the edge; either way the next move must be absolute.
@@ -154,9 +206,15 @@ std::string FrameWriter::horizontal(int row, int from, int to) const {
   }
   std::string forward = relative_move(to - from, 'C');
   if (cells_cost(row, from, to) < static_cast<int>(forward.size())) {
-    // Writing the cells that are already there again is shorter than CUF.
+    // Writing the cells that are already there again is shorter than CUF,
+    // as long as it needs no change of character set: a move leaves the
+    // selected set as it found it.
     std::string cells;
-    for (int c = from; c < to; ++c) cells += cp437::glyph(shown_->at(row, c));
+    bool line_drawing = line_drawing_;
+    for (int c = from; c < to; ++c) {
+      if (encode_glyph(encoding_, shown_->at(row, c)).line_drawing != line_drawing_) return forward;
+      put_glyph(cells, shown_->at(row, c), line_drawing);
+    }
     return cells;
   }
   return forward;
@@ -165,8 +223,15 @@ std::string FrameWriter::horizontal(int row, int from, int to) const {
 // Bytes it takes to write the shown cells of `row` from column `from` up to,
 // not including, column `to`.
 int FrameWriter::cells_cost(int row, int from, int to) const {
+  constexpr int kSwitchCost = static_cast<int>(kSelectAscii.size());
   int cost = 0;
-  for (int c = from; c < to; ++c) cost += static_cast<int>(cp437::glyph(shown_->at(row, c)).size());
+  bool line_drawing = line_drawing_;
+  for (int c = from; c < to; ++c) {
+    const EncodedGlyph glyph = encode_glyph(encoding_, shown_->at(row, c));
+    if (glyph.line_drawing != line_drawing) cost += kSwitchCost;
+    line_drawing = glyph.line_drawing;
+    cost += static_cast<int>(glyph.bytes.size());
+  }
   return cost;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "console/glyph_encoding.h"
 #include "console/screen.h"
 
 namespace synthdiv::console {
@@ -19,8 +20,14 @@ inline constexpr int kMinimumColumns = kColumns;
 // The model stands at the terminal's top-left in the terminal's default
 // colours. Cursor moves are chosen by their cost in bytes, so echoing a typed
 // character costs that character and nothing else.
+//
+// With the line-drawing set, every frame and every restore leaves the
+// terminal in ASCII, so a program stopped or killed between frames never
+// leaves the shell's text drawn as lines.
 class FrameWriter {
  public:
+  explicit FrameWriter(GlyphEncoding encoding = GlyphEncoding::kUtf8) : encoding_(encoding) {}
+
   // Bytes that bring the terminal from the last frame to `screen`, leaving
   // the cursor at the model's cursor, shown or hidden. The first frame, and
   // the first after forget(), clears the whole terminal and paints it all.
@@ -39,6 +46,17 @@ class FrameWriter {
   // bytes every way out of the program sends.
   std::string restore_sequence() const;
 
+  // The program's last frame: the cells of `screen`, then the cursor shown
+  // at column 1 of the row below the last row that is not blank (not at the
+  // model's cursor), so the shell's prompt comes below the screen instead of
+  // over it. When that row is past the terminal's last row (`terminal_rows`)
+  // the terminal scrolls by one.
+  std::string draw_last(const Screen& screen, int terminal_rows);
+
+  // The program's last bytes when only the size notice stands on the
+  // terminal: the cursor shown on the next line.
+  std::string farewell_after_notice() const;
+
  private:
   struct Cursor {
     int row;
@@ -46,11 +64,24 @@ class FrameWriter {
     friend bool operator==(const Cursor&, const Cursor&) = default;
   };
 
+  struct Drawn {
+    bool repaint = false;  // the terminal was cleared and painted afresh
+    int runs = 0;          // runs of changed cells written
+  };
+  Drawn draw_cells(std::string& body, const Screen& screen, int rows_shown);
+  std::string with_cursor(const std::string& body, bool cursor_visible, bool jumps);
+  bool blank_row(int row) const;
   std::string move(Cursor to) const;
   std::string horizontal(int row, int from, int to) const;
   int cells_cost(int row, int from, int to) const;
   void move_to(std::string& out, Cursor to);
   int draw_row(std::string& out, const Screen& screen, int row);
+  // Appends a cell's glyph, selecting the character set it needs first.
+  void put_glyph(std::string& out, std::uint8_t byte, bool& line_drawing) const;
+  void put_glyph(std::string& out, std::uint8_t byte) { put_glyph(out, byte, line_drawing_); }
+
+  GlyphEncoding encoding_;
+  bool line_drawing_ = false;     // the terminal has the line-drawing set selected
 
   std::optional<Screen> shown_;   // cells as the terminal shows them
   std::optional<Cursor> cursor_;  // where the terminal's cursor stands, if known

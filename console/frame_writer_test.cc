@@ -43,12 +43,17 @@ class TinyTerminal {
   }
 
   char32_t at(int row, int column) const { return cells_[static_cast<std::size_t>((row - 1) * columns_ + column - 1)]; }
+  bool line_drawing() const { return line_drawing_; }
   int row() const { return row_; }
   int column() const { return column_; }
   bool cursor_visible() const { return cursor_visible_; }
 
  private:
   std::size_t escape(std::string_view bytes, std::size_t i) {
+    if (i + 1 < bytes.size() && bytes[i] == '(' && (bytes[i + 1] == '0' || bytes[i + 1] == 'B')) {
+      line_drawing_ = bytes[i + 1] == '0';
+      return i + 2;
+    }
     if (i >= bytes.size() || bytes[i] != '[') {
       ADD_FAILURE() << "escape without '['";
       return i;
@@ -107,6 +112,9 @@ class TinyTerminal {
       EXPECT_LT(row_, rows_) << "the terminal would scroll";
       ++row_;
     }
+    // A character drawn from the line-drawing set is told apart from the
+    // same ASCII letter.
+    if (line_drawing_ && cp >= 0x60 && cp <= 0x7E) cp += kLineDrawingTag;
     cells_[static_cast<std::size_t>((row_ - 1) * columns_ + column_ - 1)] = cp;
     if (column_ == columns_) {
       pending_wrap_ = true;
@@ -121,20 +129,37 @@ class TinyTerminal {
   int row_ = 1, column_ = 1;
   bool pending_wrap_ = false;
   bool cursor_visible_ = true;
+  bool line_drawing_ = false;
+
+ public:
+  static constexpr char32_t kLineDrawingTag = 0x100000;
 };
 
-void expect_shows(const TinyTerminal& terminal, const Screen& screen, bool cursor_visible, int rows_shown) {
+// What the terminal's cell must hold for a model byte in `encoding`.
+char32_t expected_cell(GlyphEncoding encoding, std::uint8_t byte) {
+  if (encoding == GlyphEncoding::kUtf8) return cp437::code_point(byte);
+  const EncodedGlyph glyph = encode_glyph(encoding, byte);
+  const auto c = static_cast<char32_t>(glyph.bytes.at(0));
+  return glyph.line_drawing ? c + TinyTerminal::kLineDrawingTag : c;
+}
+
+void expect_shows(const TinyTerminal& terminal, const Screen& screen, bool cursor_visible, int rows_shown,
+                  GlyphEncoding encoding = GlyphEncoding::kUtf8) {
   for (int row = 1; row <= rows_shown; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      ASSERT_EQ(terminal.at(row, column), cp437::code_point(screen.at(row, column))) << "at " << row << "," << column;
+      ASSERT_EQ(terminal.at(row, column), expected_cell(encoding, screen.at(row, column))) << "at " << row << "," << column;
     }
   }
+  EXPECT_FALSE(terminal.line_drawing()) << "a frame must leave the terminal in ASCII";
   EXPECT_EQ(terminal.row(), std::min(screen.row, rows_shown));
   EXPECT_EQ(terminal.column(), screen.column);
   EXPECT_EQ(terminal.cursor_visible(), cursor_visible);
 }
 
-TEST(FrameWriter, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
+class RandomFrames : public testing::TestWithParam<GlyphEncoding> {};
+
+TEST_P(RandomFrames, AlwaysLeaveTheTerminalShowingTheModel) {
+  const GlyphEncoding encoding = GetParam();
   struct Terminal {
     int rows, columns;
   };
@@ -142,13 +167,15 @@ TEST(FrameWriter, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
     const int rows_shown = std::min(size.rows, kRows);
     std::mt19937 random(size.rows * 1000 + size.columns);
     TinyTerminal terminal(size.rows, size.columns);
-    FrameWriter writer;
+    FrameWriter writer(encoding);
     Screen screen;
     for (int frame = 0; frame < 300; ++frame) {
       const int changes = frame % 50 == 0 ? 2000 : static_cast<int>(random() % 12);
       for (int k = 0; k < changes; ++k) {
         // Mostly ASCII, some box drawing, some zero bytes and controls.
-        static constexpr std::uint8_t kBytes[] = {' ', 0, 'x', '1', '-', 0xC4, 0xB3, 0xC0, 0x01, 0x7F, 0xFF, 0x82};
+        // 'q' and 'x' are also line-drawing letters, so a glyph drawn in the
+        // wrong set shows.
+        static constexpr std::uint8_t kBytes[] = {' ', 0, 'x', '1', '-', 0xC4, 0xB3, 0xC0, 0x01, 0x7F, 0xFF, 0x82, 'q', 0xCD};
         screen.at(static_cast<int>(random() % kRows) + 1, static_cast<int>(random() % kColumns) + 1) =
             kBytes[random() % std::size(kBytes)];
       }
@@ -156,11 +183,21 @@ TEST(FrameWriter, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
       screen.column = static_cast<int>(random() % kColumns) + 1;
       const bool visible = random() % 2 == 0;
       if (frame % 97 == 0) writer.forget();
-      terminal.apply(writer.draw(screen, visible, rows_shown));
-      ASSERT_NO_FATAL_FAILURE(expect_shows(terminal, screen, visible, rows_shown)) << "frame " << frame;
+      const std::string bytes = writer.draw(screen, visible, rows_shown);
+      if (encoding != GlyphEncoding::kUtf8) {
+        for (char c : bytes) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "frame " << frame;
+      }
+      terminal.apply(bytes);
+      ASSERT_NO_FATAL_FAILURE(expect_shows(terminal, screen, visible, rows_shown, encoding)) << "frame " << frame;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, RandomFrames,
+                         testing::Values(GlyphEncoding::kUtf8, GlyphEncoding::kAsciiWithLineDrawing),
+                         [](const testing::TestParamInfo<GlyphEncoding>& info) {
+                           return info.param == GlyphEncoding::kUtf8 ? "Utf8" : "LineDrawingSet";
+                         });
 
 TEST(FrameWriter, EditingCostsOnlyTheChangedCells) {
   FrameWriter writer;
@@ -233,6 +270,60 @@ TEST(FrameWriter, RestoreShowsTheCursorAtTheModelCursor) {
   screen.column = 80;
   writer.draw(screen, false, kRows);
   EXPECT_EQ(writer.restore_sequence(), "\x1b[9;80H\x1b[?25h");
+}
+
+// The last frame puts the cursor below the screen, for the shell's prompt;
+// the model's own cursor (here on row 3) plays no part.
+TEST(FrameWriter, LastFrameLeavesTheCursorBelowTheLastRowThatIsNotBlank) {
+  struct Row {
+    const char* name;
+    Screen screen;
+    int terminal_rows;
+    std::string_view expected;  // after a first frame of the same screen
+  };
+  Screen error_on_24 = screen_with({{1, "Synthetic Division"}, {24, "Error 5 at pgm-ctr: 1010"}});
+  Screen on_25 = screen_with({{1, "Synthetic Division"}, {25, "x"}});
+  for (Row& row : std::vector<Row>{
+           {"tableau", screen_with({{1, "Synthetic Division"}, {4, "        \xc0"}}), 25, "\x1b[5H\x1b[?25h"},
+           {"blank", Screen(), 25, "\x1b[H\x1b[?25h"},
+           {"last_row_of_24_scrolls", error_on_24, 24, "\x1b[24H\n\x1b[?25h"},
+           {"row_24_of_25", error_on_24, 25, "\x1b[25H\x1b[?25h"},
+           {"row_25", on_25, 25, "\x1b[25H\n\x1b[?25h"},
+           {"row_25_of_a_taller_terminal", on_25, 40, "\x1b[26H\x1b[?25h"},
+       }) {
+    row.screen.row = 3;
+    FrameWriter writer;
+    writer.draw(row.screen, false, row.terminal_rows);
+    EXPECT_EQ(writer.draw_last(row.screen, row.terminal_rows), row.expected) << row.name;
+  }
+
+  // What changed since the last frame is drawn first, with the cursor hidden
+  // while it jumps.
+  FrameWriter writer;
+  Screen screen = screen_with({{1, "Synthetic Division"}});
+  screen.row = 2;
+  screen.column = 9;
+  writer.draw(screen, true, kRows);
+  screen.at(2, 1) = '7';
+  const std::string last = writer.draw_last(screen, kRows);
+  EXPECT_EQ(last, "\x1b[?25l\r7\x1b[3H\x1b[?25h") << testing::PrintToString(last);
+
+  EXPECT_EQ(writer.farewell_after_notice(), "\r\n\x1b[?25h");
+}
+
+// The line-drawing set is selected only around the glyphs that need it.
+TEST(FrameWriter, BoxDrawingGoesThroughTheLineDrawingSet) {
+  FrameWriter writer(GlyphEncoding::kAsciiWithLineDrawing);
+  Screen screen = screen_with({{2, "       2\xb3"}});
+  screen.row = 2;
+  screen.column = 10;
+  const std::string first = writer.draw(screen, true, kRows);
+  EXPECT_NE(first.find("\x1b[2J\x1b(B"), std::string::npos) << "a repaint starts from ASCII";
+  EXPECT_NE(first.find("2\x1b(0x\x1b(B"), std::string::npos) << testing::PrintToString(first);
+  screen.at(2, 10) = 0x82;  // e acute: no line drawing, no switching
+  screen.column = 11;
+  EXPECT_EQ(writer.draw(screen, true, kRows), "e");
+  EXPECT_EQ(writer.restore_sequence(), "\x1b[2;11H\x1b(B\x1b[?25h");
 }
 
 }  // namespace

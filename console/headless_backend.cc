@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/cp437.h"
 #include "console/fd_io.h"
 
 namespace synthdiv::console {
 
-std::string snapshot_text(const Screen& screen) {
+std::string snapshot_text(const Screen& screen, GlyphEncoding encoding) {
   auto blank = [](std::uint8_t byte) { return byte == ' ' || byte == 0; };
   auto row_end = [&](int row) {
     int last = kColumns;
@@ -21,14 +20,17 @@ std::string snapshot_text(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= last_row; ++row) {
     const int end = row_end(row);
-    for (int column = 1; column <= end; ++column) text += cp437::glyph(screen.at(row, column));
+    for (int column = 1; column <= end; ++column) text += encode_glyph(encoding, screen.at(row, column)).bytes;
     text += '\n';
   }
   return text;
 }
 
-HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd)
-    : output_fd_(output_fd), error_fd_(error_fd), reader_(input_fd, InputFlavour::kHeadless) {}
+HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset)
+    : output_fd_(output_fd),
+      error_fd_(error_fd),
+      encoding_(codeset == Codeset::kUtf8 ? GlyphEncoding::kUtf8 : GlyphEncoding::kAscii),
+      reader_(input_fd, InputFlavour::kHeadless, codeset) {}
 
 KeyEvent HeadlessBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
@@ -50,7 +52,7 @@ void HeadlessBackend::close(const Screen& screen) {
 void HeadlessBackend::write_snapshot(const Screen& screen) {
   std::string out = first_snapshot_ ? std::string() : std::string("\f\n");
   first_snapshot_ = false;
-  out += snapshot_text(screen);
+  out += snapshot_text(screen, encoding_);
   write_error_ = write_all(output_fd_, out);
   // Nobody sees what comes next: end the run instead of dividing into the void.
   if (write_error_ != 0) closed_ = true;

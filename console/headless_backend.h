@@ -3,14 +3,16 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/codeset.h"
+#include "console/glyph_encoding.h"
 #include "console/key_reader.h"
 
 namespace synthdiv::console {
 
-// The screen as plain UTF-8 text: rows 1 to the last row that is not blank,
-// each without its trailing blanks and ended by a line feed. A blank screen
-// is the empty text.
-std::string snapshot_text(const Screen& screen);
+// The screen as plain text (UTF-8 unless told otherwise): rows 1 to the last
+// row that is not blank, each without its trailing blanks and ended by a line
+// feed. A blank screen is the empty text.
+std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEncoding::kUtf8);
 
 // For pipes, scripts and screen readers: keys are the bytes of the input (a
 // line feed, or CR LF, is Enter), and the output holds a snapshot of the
@@ -20,9 +22,13 @@ std::string snapshot_text(const Screen& screen);
 // A failed write or read is not success: output that cannot be written ends
 // the run at once (no more keys are taken), and exit_status() says what went
 // wrong on the error descriptor and turns the run's status into 1.
+//
+// Pipes always carry UTF-8, whatever the locale, so scripts see the same
+// bytes everywhere. On a terminal that cannot move its cursor (line mode)
+// the terminal's `codeset` holds: a single-byte one gets plain ASCII.
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(int input_fd, int output_fd, int error_fd);
+  HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset = Codeset::kUtf8);
 
   KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
   void close(const Screen& screen) override;
@@ -38,6 +44,7 @@ class HeadlessBackend : public Backend {
 
   int output_fd_;
   int error_fd_;
+  GlyphEncoding encoding_;
   KeyReader reader_;
   bool first_snapshot_ = true;
   bool closed_ = false;

@@ -151,6 +151,10 @@ void KeyDecoder::take_in_ground(std::uint8_t byte) {
     return;
   }
   after_cr_ = false;
+  if (codeset_ == Codeset::kSingleByte) {
+    emit(character_key(byte));
+    return;
+  }
   next_low_ = 0x80;
   next_high_ = 0xBF;
   if (byte >= 0xC2 && byte <= 0xDF) {

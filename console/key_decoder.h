@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/codeset.h"
 #include "console/key_event.h"
 
 namespace synthdiv::console {
@@ -27,13 +28,16 @@ enum class InputFlavour { kTerminal, kHeadless };
 //   or by the end of input) is one key without a character code.
 // - UTF-8 characters become their code page 437 byte, or 0 when the table has
 //   no such glyph or the encoding is malformed.
+// - From a single-byte terminal (Latin-1, ASCII) a byte from 0x80 up is one
+//   key: the character of that byte.
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
   using TimePoint = Clock::time_point;
   static constexpr std::chrono::milliseconds kEscapeTimeout{50};
 
-  explicit KeyDecoder(InputFlavour flavour = InputFlavour::kTerminal) : flavour_(flavour) {}
+  explicit KeyDecoder(InputFlavour flavour = InputFlavour::kTerminal, Codeset codeset = Codeset::kUtf8)
+      : flavour_(flavour), codeset_(codeset) {}
 
   // Bytes that arrived at `now`.
   void feed(std::string_view bytes, TimePoint now);
@@ -62,6 +66,7 @@ class KeyDecoder {
   void emit(KeyEvent key) { keys_.push_back(key); }
 
   InputFlavour flavour_;
+  Codeset codeset_;
   State state_ = State::kGround;
   TimePoint last_byte_{};
   bool after_cr_ = false;  // headless: an LF right after CR is the same Enter

@@ -118,6 +118,20 @@ TEST(KeyDecoder, HeadlessLineEndsAreOneEnterEach) {
   EXPECT_EQ(drain(decoder), std::vector<KeyEvent>{ch(kEnter)});
 }
 
+// A Latin-1 or ASCII terminal sends one byte a character: each byte from 0x80
+// up is that character, also where UTF-8 would wait for more, and the keys
+// below 0x80 keep their meaning.
+TEST(KeyDecoder, SingleByteTerminalBytesAreThemselves) {
+  KeyDecoder decoder(InputFlavour::kTerminal, Codeset::kSingleByte);
+  decoder.feed("\xe9\xc3\xa9\x80\xff" "1\x7f\r\x1b[D\x1b[A", kStart);
+  EXPECT_FALSE(decoder.deadline().has_value()) << "a lead byte waits for nothing";
+  EXPECT_EQ(drain(decoder), (std::vector<KeyEvent>{ch(0xE9), ch(0xC3), ch(0xA9), ch(0x80), ch(0xFF), ch('1'),
+                                                   ch(kBackspace), ch(kEnter), left_key(), kNoCode}));
+  // A sequence cut short by a high byte: a key without a code, then the byte.
+  decoder.feed("\x1b[1\xe9", kStart);
+  EXPECT_EQ(drain(decoder), (std::vector<KeyEvent>{kNoCode, ch(0xE9)}));
+}
+
 TEST(KeyDecoder, LoneEscSettlesAtFiftyMilliseconds) {
   KeyDecoder decoder;
   decoder.feed("\x1b", kStart);

@@ -16,7 +16,8 @@ class KeyReader {
  public:
   enum class Outcome { kKey, kWoken, kEnded };
 
-  KeyReader(int fd, InputFlavour flavour) : fd_(fd), timed_(flavour == InputFlavour::kTerminal), decoder_(flavour) {}
+  KeyReader(int fd, InputFlavour flavour, Codeset codeset = Codeset::kUtf8)
+      : fd_(fd), timed_(flavour == InputFlavour::kTerminal), decoder_(flavour, codeset) {}
 
   // Blocks until a key is ready (take it with take()), `wake_fd` becomes
   // readable (kWoken; -1 for none), or no key can come any more (kEnded).

@@ -10,8 +10,11 @@ namespace synthdiv::console {
 
 bool TerminalBackend::usable(int input_fd, int output_fd) { return ::isatty(input_fd) == 1 && ::isatty(output_fd) == 1; }
 
-TerminalBackend::TerminalBackend(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd), reader_(input_fd, InputFlavour::kTerminal) {
+TerminalBackend::TerminalBackend(int input_fd, int output_fd, Codeset codeset)
+    : input_fd_(input_fd),
+      output_fd_(output_fd),
+      reader_(input_fd, InputFlavour::kTerminal, codeset),
+      writer_(codeset == Codeset::kUtf8 ? GlyphEncoding::kUtf8 : GlyphEncoding::kAsciiWithLineDrawing) {
   have_modes_ = ::tcgetattr(input_fd_, &found_) == 0;
   signals_ = std::make_unique<SignalWatch>(input_fd_, output_fd_, found_);
   enter_raw();
@@ -57,12 +60,9 @@ void TerminalBackend::close(const Screen& screen) {
   screen_ = screen;
   have_screen_ = true;
   cursor_visible_ = true;
-  if (too_small()) {
-    restore(true);
-    return;
-  }
-  // The last frame already shows the cursor at the model's cursor.
-  send(writer_.draw(screen_, true, rows_));
+  // The last frame, then the cursor below it, so the shell's prompt and what
+  // the user types next come below the screen instead of over it.
+  send(too_small() ? writer_.farewell_after_notice() : writer_.draw_last(screen_, rows_));
   restore(false);
 }
 

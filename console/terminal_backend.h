@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "console/backend.h"
+#include "console/codeset.h"
 #include "console/frame_pacer.h"
 #include "console/frame_writer.h"
 #include "console/key_reader.h"
@@ -15,15 +16,19 @@ namespace synthdiv::console {
 // Mirrors the screen model onto a real terminal and reads its keys.
 //
 // While it lives the terminal is in raw mode. Every way out puts the modes
-// back and leaves the cursor shown where the model's cursor stands: close(),
-// the destructor, end of input, a terminating signal from outside (then the
-// program dies by that signal), a crash signal (restored in its handler), and
-// a stop by Ctrl-Z from outside (raw mode and a full repaint on continuing).
-// A terminating signal ends the program within moments even when the
-// terminal has stopped reading: nothing on the way out waits for it.
+// back and shows the cursor: close() (also after the end of input) below the
+// last row that is not blank, so the shell's prompt comes after the screen;
+// the destructor, a terminating signal from outside (then the program dies
+// by that signal), a crash signal (restored in its handler), and a stop by
+// Ctrl-Z from outside (raw mode and a full repaint on continuing) where the
+// model's cursor stands. A terminating signal ends the program within
+// moments even when the terminal has stopped reading: nothing on the way out
+// waits for it.
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend(int input_fd, int output_fd);
+  // `codeset` is the terminal's: UTF-8, or single bytes (then the glyphs go
+  // out as ASCII and the line-drawing set).
+  TerminalBackend(int input_fd, int output_fd, Codeset codeset = Codeset::kUtf8);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;

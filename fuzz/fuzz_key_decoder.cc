@@ -4,8 +4,9 @@
 // timed out in silence after the escape timeout. No key comes without a byte to stand for it,
 // and nothing is left pending after finish().
 //
-// Input: 4 bytes that choose the flavour (lowest bit) and seed the chunking
-// and timing, then the bytes to decode, so seeds stay readable.
+// Input: 4 bytes that choose the flavour (lowest bit) and the codeset (the
+// next bit: UTF-8 or single bytes) and seed the chunking and timing, then the
+// bytes to decode, so seeds stay readable.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -20,6 +21,7 @@
 
 namespace {
 
+using synthdiv::console::Codeset;
 using synthdiv::console::InputFlavour;
 using synthdiv::console::KeyDecoder;
 using synthdiv::console::KeyEvent;
@@ -79,14 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t seed = 0;
   for (std::size_t i = 0; i < kHeaderBytes; ++i) seed = (seed << 8) | data[i];
   const InputFlavour flavour = (data[0] & 1u) != 0 ? InputFlavour::kHeadless : InputFlavour::kTerminal;
+  const Codeset codeset = (data[0] & 2u) != 0 ? Codeset::kSingleByte : Codeset::kUtf8;
   const std::string_view bytes(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes);
   Random random(seed);
 
   // The decoder under test gets random reads at random times; the reference
   // gets each run of bytes between timeouts whole, at one instant, and is
   // settled by finish() exactly where a timeout settles the other.
-  KeyDecoder chunked(flavour);
-  KeyDecoder whole(flavour);
+  KeyDecoder chunked(flavour, codeset);
+  KeyDecoder whole(flavour, codeset);
   std::vector<KeyEvent> chunked_keys;
   std::vector<KeyEvent> whole_keys;
   std::string since_settled;

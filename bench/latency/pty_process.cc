@@ -9,8 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace synthdiv::latency {
 namespace {
@@ -20,18 +25,37 @@ int milliseconds_until(Clock::time_point deadline) {
   return left < 0 ? 0 : static_cast<int>(left);
 }
 
+// The caller's environment with the terminal named and a UTF-8 locale, as
+// the figures are for: whatever runs the benchmark (CI may leave TERM unset
+// or dumb, LANG unset) must not pick line mode or the line-drawing set.
+std::vector<std::string> terminal_environment() {
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (!text.starts_with("TERM=") && !text.starts_with("LC_ALL=")) out.emplace_back(text);
+  }
+  out.emplace_back("TERM=xterm-256color");
+  out.emplace_back("LC_ALL=C.UTF-8");
+  return out;
+}
+
 }  // namespace
 
 PtyProcess::PtyProcess(const std::string& program, int rows, int columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
+  // Built before the fork: the child only calls what is safe there.
+  std::vector<std::string> environment = terminal_environment();
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   started_ = Clock::now();
   const pid_t pid = ::forkpty(&master_, nullptr, nullptr, &size);
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
   if (pid == 0) {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ::execv(program.c_str(), argv);
+    ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
   }
   pid_ = pid;

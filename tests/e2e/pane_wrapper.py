@@ -9,6 +9,10 @@ a stop signal really stops it and the wrapper keeps waiting meanwhile.
     pane_wrapper.py DIRECTORY PROGRAM [SIGNAL...]
 
 The named signals (HUP, ...) start out ignored in the program, as under nohup.
+Two files in DIRECTORY, written by the harness, shape the run: `environment`
+(NAME=VALUE lines set for the program alone) and `shell_after` (when present,
+an interactive shell takes the pane once the program has ended, so the tests
+can type at its prompt as a user would).
 """
 
 import os
@@ -33,6 +37,22 @@ def write(directory, name, text):
     os.rename(path + ".tmp", path)
 
 
+def program_environment(directory):
+    environment = dict(os.environ)
+    with open(os.path.join(directory, "environment")) as f:
+        for line in f:
+            name, _, value = line.rstrip("\n").partition("=")
+            environment[name] = value
+    return environment
+
+
+def run_shell():
+    """A plain POSIX shell with a short prompt and no start-up files."""
+    environment = {k: v for k, v in os.environ.items() if k not in ("ENV", "PS1")}
+    environment.update(PS1="$ ", LC_ALL="C.UTF-8")
+    os.execvpe("sh", ["sh", "-i"], environment)
+
+
 def take_foreground():
     # Claiming the terminal from a background group would stop us otherwise.
     signal.signal(signal.SIGTTOU, signal.SIG_IGN)
@@ -55,7 +75,7 @@ def main():
         for number in ignored:
             signal.signal(number, signal.SIG_IGN)
 
-    child = subprocess.Popen([program], preexec_fn=become_foreground_job)
+    child = subprocess.Popen([program], preexec_fn=become_foreground_job, env=program_environment(directory))
 
     # When the terminal goes away its session leader (this wrapper) gets
     # SIGHUP; a shell passes it on to its jobs, waking a stopped one, and so
@@ -87,6 +107,8 @@ def main():
     write(directory, "status", str(returncode if returncode >= 0 else 128 - returncode))
     if after is None:
         return  # no terminal left to hold
+    if os.path.exists(os.path.join(directory, "shell_after")):
+        run_shell()
     signal.pause()
 
 

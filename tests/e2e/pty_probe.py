@@ -28,7 +28,8 @@ def spawn(argv, rows=25, columns=80):
     pid, master = os.forkpty()
     if pid == 0:
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        os.execvp(argv[0], argv)
+        # A named terminal and a UTF-8 locale, whatever the caller's are.
+        os.execvpe(argv[0], argv, dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8"))
     return pid, master, start
 
 

@@ -32,9 +32,11 @@ so a slow machine only makes the test slower. Lines:
                                  written whole)
     written under: 1MB           all the bytes the program wrote to the terminal
     output: clean                nothing it wrote reached the terminal as a raw
-                                 control byte: only text, CR, LF, BS and CSI
-                                 sequences (output is recorded up to the first
-                                 step that checks it)
+                                 control byte: only text, CR, LF, BS, CSI
+                                 sequences and the choice of the line-drawing
+                                 set or ASCII (output is recorded up to the
+                                 first step that checks it)
+    output: ascii                the same, and no byte above 0x7F
     input: read                  the program has read every key byte sent so far
                                  (for keys that show nothing, as under the notice)
     modes: found | raw           the pane's terminal modes while the program lives
@@ -44,6 +46,14 @@ Before the steps:
 
     repeat: signal = TERM HUP    run the case once per value, $signal replaced
     ignore: HUP                  the program starts with these signals ignored
+    environment: TERM=dumb LC_ALL=C
+                                 variables set for the program alone
+    after exit: shell            once the program has ended, a shell takes the
+                                 pane (prompt "$ "), and the keys of later
+                                 steps go to it
+    starts: blank                the program draws nothing until it is given
+                                 keys (line mode): the first step waits only
+                                 for it to start
     sanitized: skip              not run on a program built with AddressSanitizer
                                  (for a case that is a long haul there and whose
                                  memory figure means nothing there)
@@ -93,6 +103,9 @@ class Case:
     def __init__(self, label):
         self.label = label
         self.ignored = []
+        self.environment = {}
+        self.shell_after = False
+        self.starts_blank = False
         self.skip_sanitized = False
         self.steps = [Step()]
 
@@ -147,6 +160,12 @@ def parse(path, label, lines):
             pass
         elif key == "ignore":
             case.ignored = value.split()
+        elif key == "environment":
+            case.environment = dict(item.split("=", 1) for item in value.split())
+        elif key == "after exit" and value == "shell":
+            case.shell_after = True
+        elif key == "starts" and value == "blank":
+            case.starts_blank = True
         elif key == "sanitized" and value == "skip":
             case.skip_sanitized = True
         elif key == "cursor":
@@ -163,7 +182,7 @@ def parse(path, label, lines):
             steps[-1].cpu_under = quantity(value, SECONDS)
         elif key == "memory under":
             steps[-1].memory_under = quantity(value, BYTES)
-        elif key == "output" and value == "clean":
+        elif key == "output" and value in ("clean", "ascii"):
             steps[-1].output = value
         elif key == "written under":
             steps[-1].written_under = quantity(value, BYTES)
@@ -181,7 +200,8 @@ def parse(path, label, lines):
     return case
 
 
-CSI = re.compile(r"\x1b\[[0-?]*[ -/]*[@-~]")
+# CSI sequences, and the two designations of G0: line drawing and ASCII.
+CSI = re.compile(r"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\([0B]")
 RAW_CONTROL = re.compile(r"[\x00-\x07\x09\x0b\x0c\x0e-\x1f\x7f-\x9f]")
 
 
@@ -281,6 +301,8 @@ def verdicts(pane, step, sanitized):
         data = pane.output()
         figures.append(f"{len(data)} bytes written to the terminal")
         problems += raw_control_bytes(data)
+        if step.output == "ascii" and (high := [b for b in data if b > 0x7F]):
+            problems.append(f"{len(high)} bytes above 0x7F, the first {high[0]:#x}")
     if step.written_under is not None:
         size = len(pane.output())
         figures.append(f"{size} bytes written to the terminal")
@@ -300,9 +322,13 @@ def describe(index, step):
 
 def run_case(program, path, case, asan):
     recorded = any(s.output or s.written or s.written_under is not None for s in case.steps)
-    pane = TmuxPane(program, ignored=case.ignored, record_output=recorded)
+    pane = TmuxPane(program, ignored=case.ignored, record_output=recorded, environment=case.environment,
+                    shell_after=case.shell_after)
     try:
-        pane.wait_for_first_screen()
+        if case.starts_blank:
+            pane.wait_for_start()
+        else:
+            pane.wait_for_first_screen()
         for index, step in enumerate(case.steps):
             act(pane, step)
             try:

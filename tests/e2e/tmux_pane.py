@@ -43,6 +43,24 @@ KEY_BYTES = {
 }
 
 
+# What the terminal's line-drawing set draws for each letter.
+LINE_DRAWING = dict(zip("jklmnqtuvwx", "┘┐┌└┼─├┤┴┬│"))
+SGR = re.compile(r"\x1b\[[0-9;:]*m")
+
+
+def shown_text(captured):
+    """A row captured with its attributes (capture-pane -e) as the glyphs the
+    terminal shows: tmux marks cells drawn from the line-drawing set with SO
+    and SI, and colours with SGR sequences."""
+    out, line_drawing = [], False
+    for c in SGR.sub("", captured):
+        if c in "\x0e\x0f":
+            line_drawing = c == "\x0e"
+        else:
+            out.append(LINE_DRAWING.get(c, c) if line_drawing else c)
+    return "".join(out)
+
+
 def escaped(text):
     """Bytes for a text written with Python string escapes (\\x1b, \\n)."""
     return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
@@ -81,9 +99,13 @@ def _key_group(tokens, pos):
 
 class TmuxPane:
     """`ignored` names signals the program starts with ignored (as under
-    nohup); `record_output` keeps every byte the pane receives, for output()."""
+    nohup); `record_output` keeps every byte the pane receives, for output();
+    `environment` holds variables set for the program only (TERM, LC_ALL);
+    with `shell_after` an interactive shell takes the pane once the program
+    has ended, as the user's shell would."""
 
-    def __init__(self, program, rows=25, columns=80, ignored=(), record_output=False):
+    def __init__(self, program, rows=25, columns=80, ignored=(), record_output=False, environment=None,
+                 shell_after=False):
         self.server = f"synthdiv-e2e-{os.getpid()}-{time.monotonic_ns()}"
         self.dir = tempfile.mkdtemp(prefix="synthdiv-e2e-")
         # capture-pane prints the glyphs as UTF-8 only in a UTF-8 locale.
@@ -94,6 +116,11 @@ class TmuxPane:
         self.peak_at_start = None
         self.recorded = b""
         self.slower = None  # the thread that keeps the terminal slow, if any
+        # Read by the wrapper in the pane before it starts the program.
+        with open(os.path.join(self.dir, "environment"), "w") as f:
+            f.writelines(f"{name}={value}\n" for name, value in (environment or {}).items())
+        if shell_after:
+            open(os.path.join(self.dir, "shell_after"), "w").close()
         try:
             self._start(program, rows, columns, ignored)
         except BaseException:
@@ -203,8 +230,9 @@ class TmuxPane:
         os.kill(self.pid, getattr(signal, "SIG" + name))
 
     def screen(self):
-        """The pane's rows, trailing blanks dropped."""
-        return [line.rstrip(" ") for line in self.tmux("capture-pane", "-p", "-t", "e2e").split("\n")[:-1]]
+        """The pane's rows as shown, trailing blanks dropped."""
+        captured = self.tmux("capture-pane", "-e", "-p", "-t", "e2e").split("\n")[:-1]
+        return [shown_text(line).rstrip(" ") for line in captured]
 
     def cursor(self):
         """(row, column, visible), counted from 1."""
@@ -214,6 +242,12 @@ class TmuxPane:
     def stopped(self):
         with open(f"/proc/{self.pid}/stat") as f:
             return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+    def wait_for_start(self):
+        """For a program that draws nothing at first (line mode): from here
+        on, the bytes it reads are counted."""
+        self.read_before_keys = self._bytes_read() - self.typed
+        self.peak_at_start = self.peak_memory()
 
     def wait_for_first_screen(self):
         """Waits until the program has drawn its first screen, and so has put

@@ -1,0 +1,78 @@
+#include "app/command_line.h"
+
+#ifndef SYNTHDIV_VERSION
+#define SYNTHDIV_VERSION "unknown"
+#endif
+
+namespace synthdiv::app {
+
+CommandLine read_command_line(std::span<const std::string_view> arguments) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  for (std::string_view argument : arguments) {
+    if (argument == "--help") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else {
+      // An unknown word anywhere means the user expects something this
+      // program does not do: refuse it rather than half-obey the rest.
+      line.action = CommandLine::Action::kRefuse;
+      line.refused = std::string(argument);
+      return line;
+    }
+  }
+  if (help) {
+    line.action = CommandLine::Action::kHelp;
+  } else if (version) {
+    line.action = CommandLine::Action::kVersion;
+  }
+  return line;
+}
+
+std::string usage_text() {
+  return "Usage: synthdiv [--help | --version]\n"
+         "\n"
+         "Shows the synthetic division of a polynomial by (x - r), full screen.\n"
+         "Type the coefficients highest power first, one per field, each ended by\n"
+         "Enter; an empty entry ends them, and the eighth ends them by itself.\n"
+         "Then type a root r and press Enter: the tableau and the equation are\n"
+         "shown. Press any key to go on to the next root.\n"
+         "\n"
+         "Keys while typing a number:\n"
+         "  Enter             take the number\n"
+         "  Backspace, Left   delete the last character\n"
+         "  Esc               delete the whole entry\n"
+         "  other arrows, function keys\n"
+         "                    type a blank that ends the number there\n"
+         "Every other key, Ctrl-C and Ctrl-Z included, is typed as a character.\n"
+         "\n"
+         "To end the program, press Enter on an empty root; the last screen stays.\n"
+         "\n"
+         "When standard input or output is not a terminal (a pipe or a file), or\n"
+         "TERM is dumb, keys are read as lines from standard input and each screen\n"
+         "is printed as plain text: at every pause after a division and at the end.\n"
+         "The end of the input ends the program like an empty root.\n"
+         "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n' | synthdiv\n"
+         "\n"
+         "  --help      show this text and exit\n"
+         "  --version   show the version and exit\n"
+         "\n"
+         "The manual: man synthdiv\n";
+}
+
+std::string version_text() { return "synthdiv " SYNTHDIV_VERSION "\n"; }
+
+std::string refusal_text(std::string_view argument) {
+  // The argument is shown as typed, except control bytes: an escape
+  // sequence in it must not act on the user's terminal.
+  std::string shown;
+  for (char c : argument) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+  }
+  return "synthdiv: unknown argument '" + shown + "' (try 'synthdiv --help')\n";
+}
+
+}  // namespace synthdiv::app

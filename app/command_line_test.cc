@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace synthdiv::app {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine read(std::vector<std::string_view> arguments) { return read_command_line(arguments); }
+
+TEST(CommandLine, WhatEachLineAsksFor) {
+  struct Row {
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::string_view refused;
+  };
+  for (const Row& row : {
+           Row{{}, Action::kRun, ""},
+           Row{{"--help"}, Action::kHelp, ""},
+           Row{{"--version"}, Action::kVersion, ""},
+           Row{{"--version", "--help"}, Action::kHelp, ""},
+           // Near misses are refused, not guessed at.
+           Row{{"-h"}, Action::kRefuse, "-h"},
+           Row{{"--hel"}, Action::kRefuse, "--hel"},
+           Row{{""}, Action::kRefuse, ""},
+           Row{{"--help", "3"}, Action::kRefuse, "3"},
+           Row{{"x", "y"}, Action::kRefuse, "x"},
+       }) {
+    const CommandLine line = read(row.arguments);
+    EXPECT_EQ(line.action, row.action) << testing::PrintToString(row.arguments);
+    EXPECT_EQ(line.refused, row.refused) << testing::PrintToString(row.arguments);
+  }
+}
+
+TEST(CommandLine, RefusalIsOneLineNamingTheArgumentWithoutItsControlBytes) {
+  const std::string text = refusal_text("--x\x1b[2J\n");
+  EXPECT_EQ(text, "synthdiv: unknown argument '--x?[2J?' (try 'synthdiv --help')\n");
+}
+
+
+}  // namespace
+}  // namespace synthdiv::app

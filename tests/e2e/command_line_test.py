@@ -1,0 +1,83 @@
+"""The program's command line: --help and --version answer on standard
+output, anything else is refused on standard error with status 2, and none
+of them touches the terminal (no escape sequence, the modes unchanged).
+
+    command_line_test.py PROGRAM
+"""
+
+import os
+import select
+import signal
+import subprocess
+import sys
+import termios
+
+
+def through_pipes(program, *arguments):
+    done = subprocess.run([program, *arguments], stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+def on_a_terminal(program, *arguments):
+    """Everything the program writes to a pseudo-terminal it runs on, and
+    whether the terminal's modes were the same afterwards."""
+    pid, master = os.forkpty()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.execv(program, [program, *arguments])
+    before = termios.tcgetattr(master)
+    out = b""
+    while True:
+        if not select.select([master], [], [], 10)[0]:
+            os.kill(pid, signal.SIGKILL)  # it waits for keys: it took the terminal over
+            break
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # EIO: the program has gone and closed its side
+            break
+        if not chunk:
+            break
+        out += chunk
+    _, status = os.waitpid(pid, 0)
+    same = termios.tcgetattr(master) == before
+    os.close(master)
+    return os.waitstatus_to_exitcode(status), out, same
+
+
+def main(program):
+    failures = []
+
+    def check(what, condition):
+        if not condition:
+            failures.append(what)
+
+    status, out, err = through_pipes(program, "--help")
+    check("--help exits 0", status == 0)
+    check("--help prints a usage on standard output", out.startswith("Usage: synthdiv") and err == "")
+    check("--help says how to end the program", "empty root" in out)
+
+    status, out, err = through_pipes(program, "--version")
+    check("--version exits 0 and prints the name and version",
+          status == 0 and out.startswith("synthdiv ") and out.count("\n") == 1 and err == "")
+
+    for argument in ("--frobnicate", "-h", "3"):
+        status, out, err = through_pipes(program, argument)
+        check(f"{argument} exits 2", status == 2)
+        check(f"{argument} is named in one line on standard error, with the hint",
+              out == "" and err.count("\n") == 1 and argument in err and "--help" in err)
+
+    for arguments in (["--help"], ["--version"], ["--frobnicate"]):
+        status, out, same = on_a_terminal(program, *arguments)
+        check(f"{arguments[0]} on a terminal ends with its status", status == (2 if arguments == ["--frobnicate"] else 0))
+        check(f"{arguments[0]} sends the terminal no escape sequence", b"\x1b" not in out)
+        check(f"{arguments[0]} leaves the terminal's modes", same)
+
+    for failure in failures:
+        print("failed:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: command_line_test.py PROGRAM")
+    sys.exit(main(sys.argv[1]))
