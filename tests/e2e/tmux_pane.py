@@ -84,8 +84,10 @@ class TmuxPane:
     nohup); `record_output` keeps every byte the pane receives, for output()."""
 
     def __init__(self, program, rows=25, columns=80, ignored=(), record_output=False):
-        self.server = f"synthdiv-e2e-{os.getpid()}-{time.monotonic_ns()}"
         self.dir = tempfile.mkdtemp(prefix="synthdiv-e2e-")
+        # The server's socket lives in the case's own folder, so removing the
+        # folder leaves nothing behind (tmux -L would leave one in /tmp).
+        self.socket = os.path.join(self.dir, "tmux")
         # capture-pane prints the glyphs as UTF-8 only in a UTF-8 locale.
         self.env = dict(os.environ, LC_ALL="C.UTF-8")
         self.recording = record_output
@@ -128,7 +130,7 @@ class TmuxPane:
             return None
 
     def tmux(self, *args):
-        result = subprocess.run(["tmux", "-L", self.server, "-f", "/dev/null", *args], env=self.env,
+        result = subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *args], env=self.env,
                                 capture_output=True, check=True)
         return result.stdout.decode("utf-8")
 
@@ -282,6 +284,6 @@ class TmuxPane:
     def close(self):
         try:
             self.normal_terminal()
-            subprocess.run(["tmux", "-L", self.server, "kill-server"], env=self.env, capture_output=True)
+            subprocess.run(["tmux", "-S", self.socket, "kill-server"], env=self.env, capture_output=True)
         finally:
             shutil.rmtree(self.dir, ignore_errors=True)
