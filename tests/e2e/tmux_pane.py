@@ -79,6 +79,15 @@ def _key_group(tokens, pos):
     return bytes(out), pos
 
 
+def running(pid):
+    """Whether the process is alive; a zombie has finished all it will do."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 class TmuxPane:
     """`ignored` names signals the program starts with ignored (as under
     nohup); `record_output` keeps every byte the pane receives, for output()."""
@@ -96,6 +105,7 @@ class TmuxPane:
         self.peak_at_start = None
         self.recorded = b""
         self.slower = None  # the thread that keeps the terminal slow, if any
+        self.wrapper_pid = None
         try:
             self._start(program, rows, columns, ignored)
         except BaseException:
@@ -107,6 +117,7 @@ class TmuxPane:
         wrapper = os.path.join(HERE, "pane_wrapper.py")
         command = shlex.join([sys.executable, wrapper, self.dir, program, *ignored])
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), "-s", "e2e", command)
+        self.wrapper_pid = int(self.query("#{pane_pid}"))
         # The status line would take a row; the wrapper holds the program
         # back until the pane has its full size.
         self.tmux("set-option", "-g", "status", "off")
@@ -285,5 +296,12 @@ class TmuxPane:
         try:
             self.normal_terminal()
             subprocess.run(["tmux", "-S", self.socket, "kill-server"], env=self.env, capture_output=True)
+            # The hangup reaches the wrapper, which still writes down how the
+            # program ended; a folder removed under it would keep those files.
+            # A program that outlives its terminal is the case's to report,
+            # so this waits a while and never fails.
+            deadline = time.monotonic() + 10
+            while self.wrapper_pid is not None and running(self.wrapper_pid) and time.monotonic() < deadline:
+                time.sleep(0.01)
         finally:
             shutil.rmtree(self.dir, ignore_errors=True)
