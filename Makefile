@@ -1,28 +1,31 @@
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new user needs.
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
+# The test run stops at any compiler warning, as CI does.
+STRICT = -DSYNTHDIV_WARNINGS_AS_ERRORS=ON
 
-.PHONY: run build test fuzz fuzz-smoke bench install clean
+.PHONY: run build test fuzz fuzz-smoke bench package install clean
 
+# The program alone, as users install it: a C++20 compiler, CMake and Ninja.
 build:
-	cmake --preset dev >/dev/null
-	cmake --build --preset dev
+	cmake --preset release >/dev/null
+	cmake --build --preset release
 
 run: build
-	./build/dev/app/synthdiv
+	./build/release/app/synthdiv
 
 test:
-	cmake --preset dev
+	cmake --preset dev $(STRICT)
 	cmake --build --preset dev
 	ctest --preset dev
-	cmake --preset asan
+	cmake --preset asan $(STRICT)
 	cmake --build --preset asan
 	ctest --preset asan
-	$(MAKE) fuzz-smoke
+	$(MAKE) fuzz-smoke FUZZ_CONFIGURE="$(STRICT)"
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:
-	cmake --preset fuzz
+	cmake --preset fuzz $(FUZZ_CONFIGURE)
 	cmake --build --preset fuzz
 	./fuzz/run_all.sh build/fuzz 20
 
@@ -31,8 +34,15 @@ fuzz:
 	cmake --build --preset fuzz
 	./fuzz/run_all.sh build/fuzz $(FUZZ_SECONDS)
 
-bench: build
-	./bench/run_all.sh build/dev
+# The benchmarks against the release build's code and program.
+bench:
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	./bench/run_all.sh build/bench
+
+# A Debian package of the release build: build/package/synthdiv_<version>_<arch>.deb
+package: build
+	cpack --config build/release/CPackConfig.cmake -B build/package
 
 install:
 	cmake --preset release

@@ -11,7 +11,7 @@ shift
 shopt -s nullglob
 benchmarks=("$build_dir"/bench/*_bench)
 if [[ ${#benchmarks[@]} -eq 0 ]]; then
-  echo "no benchmarks under $build_dir/bench (build the dev preset first)" >&2
+  echo "no benchmarks under $build_dir/bench (make bench builds them)" >&2
   exit 1
 fi
 for benchmark in "${benchmarks[@]}"; do

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/fatal_error.h"
+#include "console/text_layout.h"
 
 namespace synthdiv::console {
 namespace {
@@ -66,7 +67,7 @@ void Console::place_text(std::string_view text) {
 void Console::write_text(std::string_view text) {
   if (text.empty()) return;
   const auto length = static_cast<int>(text.size());
-  if (length <= kColumns && cursor_column() + length - 1 > kColumns) end_line();
+  if (starts_next_row(cursor_column(), length)) end_line();
   place_text(text);
 }
 

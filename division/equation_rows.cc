@@ -1,15 +1,14 @@
 #include "division/equation_rows.h"
 
-#include "console/screen.h"
+#include "console/text_layout.h"
 #include "division/signed_terms.h"
 #include "numtext/canonical_text.h"
 
 namespace synthdiv::division {
 namespace {
 
-// Places texts one after another from a starting row, as write text would
-// place each of them: a text that would pass column 80 starts the next row.
-// Every text here is shorter than a row, so it never splits.
+// Places texts one after another from a starting row, each where write text
+// would put it, so the rows can be laid out before anything is written.
 class RowFlow {
  public:
   explicit RowFlow(int row) : row_(row) {}
@@ -17,7 +16,7 @@ class RowFlow {
   void add(std::string text, bool blank_before, std::vector<PlacedText>& out) {
     const int length = static_cast<int>(text.size());
     int column = next_column_ + (blank_before && next_column_ > 1 ? 1 : 0);
-    if (column + length - 1 > console::kColumns) {
+    if (console::starts_next_row(column, length)) {
       ++row_;
       column = 1;
     }

@@ -57,7 +57,10 @@ void check_number_texts(const Real& x, int width, std::string_view mask) {
     if (canonical.find('E') == std::string::npos && canonical.size() <= columns) {
       std::string expected = canonical;
       const std::size_t point = expected[0] == '-' ? 1 : 0;
-      if (expected.size() < columns && expected[point] == '.') expected.insert(point, "0");
+      // Built by concatenation: g++ 12 warns falsely on string::insert here.
+      if (expected.size() < columns && expected[point] == '.') {
+        expected = canonical.substr(0, point) + "0" + canonical.substr(point);
+      }
       FUZZ_CHECK(field == std::string(columns - expected.size(), ' ') + expected);
     }
   } catch (const FatalError& error) {

@@ -25,7 +25,7 @@ struct Options {
   bool frames = false;
 };
 
-constexpr double kEchoGoalRatio = 1.5;
+constexpr double kEchoGoalRatio = 1.2;
 constexpr double kEscapeGoalMs = 60;
 constexpr double kStartUpGoalMs = 5;
 constexpr long kPeakGoalKb = 4 * 1024;
@@ -91,7 +91,7 @@ void add_echo_rows(const KeyEchoFigures& echo, std::vector<FigureRow>& rows) {
   const std::string keys = std::to_string(echo.synthdiv.typed_us.count);
   const double median_ratio = ratio(echo.synthdiv.typed_us.median, echo.floor.typed_us.median);
   rows.push_back({"key echo, median of " + keys, microseconds_text(echo.synthdiv.typed_us.median),
-                  microseconds_text(echo.floor.typed_us.median), median_ratio, "<= 1.5x floor",
+                  microseconds_text(echo.floor.typed_us.median), median_ratio, "<= 1.2x floor",
                   median_ratio <= kEchoGoalRatio});
   rows.push_back({"key echo, p99", microseconds_text(echo.synthdiv.typed_us.p99),
                   microseconds_text(echo.floor.typed_us.p99),
@@ -152,7 +152,7 @@ std::string key_name(std::optional<char> key) {
 }
 
 void print_frames(const WireFigures& wire) {
-  std::printf("\nupdates of the scripted session (ideal = glyph bytes of the changed cells + one ESC[r;cH per run):\n");
+  std::printf("\nupdates of the scripted session (ideal = glyph bytes of the changed cells + the cheapest move to each run and to the cursor):\n");
   std::printf("%-8s  %6s  %6s  %6s  %5s  %4s  %6s\n", "key", "wire", "ideal", "glyphs", "cells", "runs", "ratio");
   for (const WireFrame& frame : wire.frames) {
     std::printf("%-8s  %6zu  %6d  %6d  %5d  %4d  %6s\n", key_name(frame.key).c_str(), frame.wire_bytes,

@@ -97,6 +97,15 @@ def _key_group(tokens, pos):
     return bytes(out), pos
 
 
+def running(pid):
+    """Whether the process is alive; a zombie has finished all it will do."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 class TmuxPane:
     """`ignored` names signals the program starts with ignored (as under
     nohup); `record_output` keeps every byte the pane receives, for output();
@@ -106,8 +115,10 @@ class TmuxPane:
 
     def __init__(self, program, rows=25, columns=80, ignored=(), record_output=False, environment=None,
                  shell_after=False):
-        self.server = f"synthdiv-e2e-{os.getpid()}-{time.monotonic_ns()}"
         self.dir = tempfile.mkdtemp(prefix="synthdiv-e2e-")
+        # The server's socket lives in the case's own folder, so removing the
+        # folder leaves nothing behind (tmux -L would leave one in /tmp).
+        self.socket = os.path.join(self.dir, "tmux")
         # capture-pane prints the glyphs as UTF-8 only in a UTF-8 locale.
         self.env = dict(os.environ, LC_ALL="C.UTF-8")
         self.recording = record_output
@@ -121,6 +132,7 @@ class TmuxPane:
             f.writelines(f"{name}={value}\n" for name, value in (environment or {}).items())
         if shell_after:
             open(os.path.join(self.dir, "shell_after"), "w").close()
+        self.wrapper_pid = None
         try:
             self._start(program, rows, columns, ignored)
         except BaseException:
@@ -132,6 +144,7 @@ class TmuxPane:
         wrapper = os.path.join(HERE, "pane_wrapper.py")
         command = shlex.join([sys.executable, wrapper, self.dir, program, *ignored])
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), "-s", "e2e", command)
+        self.wrapper_pid = int(self.query("#{pane_pid}"))
         # The status line would take a row; the wrapper holds the program
         # back until the pane has its full size.
         self.tmux("set-option", "-g", "status", "off")
@@ -155,7 +168,7 @@ class TmuxPane:
             return None
 
     def tmux(self, *args):
-        result = subprocess.run(["tmux", "-L", self.server, "-f", "/dev/null", *args], env=self.env,
+        result = subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *args], env=self.env,
                                 capture_output=True, check=True)
         return result.stdout.decode("utf-8")
 
@@ -316,6 +329,13 @@ class TmuxPane:
     def close(self):
         try:
             self.normal_terminal()
-            subprocess.run(["tmux", "-L", self.server, "kill-server"], env=self.env, capture_output=True)
+            subprocess.run(["tmux", "-S", self.socket, "kill-server"], env=self.env, capture_output=True)
+            # The hangup reaches the wrapper, which still writes down how the
+            # program ended; a folder removed under it would keep those files.
+            # A program that outlives its terminal is the case's to report,
+            # so this waits a while and never fails.
+            deadline = time.monotonic() + 10
+            while self.wrapper_pid is not None and running(self.wrapper_pid) and time.monotonic() < deadline:
+                time.sleep(0.01)
         finally:
             shutil.rmtree(self.dir, ignore_errors=True)

@@ -1,6 +1,6 @@
 """Measures the program through a pseudo-terminal (run by hand, not a test).
 
-    python3 tests/e2e/pty_probe.py build/dev/app/synthdiv
+    python3 bench/pty_probe.py build/dev/app/synthdiv
 
 Prints, for the program and for a baseline run the same way in the same
 run: the time from start to the first screen, the bytes of that screen, and

@@ -1,0 +1,3 @@
+#pragma once
+#include "numtext/real.h"
+#include "division/tableau.h"
