@@ -118,10 +118,15 @@ void count_values(benchmark::State& state, std::size_t n = kValues) {
   state.counters["values"] = static_cast<double>(n);
 }
 
-// Warmed up and repeated, the median reported: these machines are shared,
-// and single runs wander.
-#define NUMTEXT_BENCHMARK(function) \
-  BENCHMARK(function)->MinWarmUpTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true)
+// These machines are shared and single runs wander: each benchmark is
+// warmed up and repeated, the repetitions of all of them interleaved (main
+// turns that on), and the fastest repetition, the one least disturbed by
+// other work, stands for it in the summary.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+#define NUMTEXT_BENCHMARK(function)                                                                    \
+  BENCHMARK(function)->MinWarmUpTime(0.1)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true) \
+      ->ComputeStatistics("fastest", fastest)
 
 // --- floors -----------------------------------------------------------------
 
@@ -305,11 +310,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With --benchmark_repetitions the median stands for the benchmark.
+    // With repetitions the fastest stands for the benchmark.
     for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest";
       const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1;
-      if (single || median) ns_per_value_[run.run_name.function_name] = per_value(run);
+      if (single || fastest) ns_per_value_[run.run_name.function_name] = per_value(run);
     }
   }
 
@@ -361,8 +366,13 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Interleaved by default; a flag given on the command line still wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();
