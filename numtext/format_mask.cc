@@ -98,7 +98,12 @@ KeptDigits kept_digits(std::uint64_t digits, std::int64_t leading_zeros, std::in
   return kept;
 }
 
-char* write_zeros(char* out, std::int64_t count) { return std::fill_n(out, count, '0'); }
+// Plain loops for the zeros and the point: the runs are a few characters,
+// shorter than the call to the library that would move them.
+char* write_zeros(char* out, std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) *out++ = '0';
+  return out;
+}
 
 char* write_kept_digits(char* out, const KeptDigits& kept) {
   out = write_zeros(out, kept.zeros_before);
@@ -135,7 +140,7 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
   out = write_kept_digits(out, kept);
   if (field.point) {
     // The point goes in after the integer digits.
-    std::copy_backward(digits + integer_digits, out, out + 1);
+    for (char* d = out; d > digits + integer_digits; --d) *d = d[-1];
     digits[integer_digits] = '.';
     ++out;
   }
