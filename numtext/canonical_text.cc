@@ -82,20 +82,6 @@ CanonicalLayout canonical_layout(const DecimalForm& form) {
   return layout;
 }
 
-int CanonicalLayout::point_index() const { return point ? (negative ? 1 : 0) + whole + trailing_zeros : -1; }
-
-int CanonicalLayout::exponent_index() const {
-  if (!exponent_part) return -1;
-  return (negative ? 1 : 0) + count + (point ? 1 : 0);
-}
-
-int CanonicalLayout::length() const {
-  const int shown = exponent - 1;
-  const int exponent_length =
-      exponent_part ? 2 + decimal_digit_count(static_cast<std::uint64_t>(shown < 0 ? -shown : shown)) : 0;
-  return (negative ? 1 : 0) + count + trailing_zeros + (point ? 1 : 0) + leading_zeros + exponent_length;
-}
-
 std::size_t write_canonical_number_text(const CanonicalLayout& layout, char* const out) {
   char* o = out;
   if (layout.negative) *o++ = '-';

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numtext/decimal_form.h"
+#include "numtext/digit_writing.h"
 #include "numtext/real.h"
 
 namespace synthdiv::numtext {
@@ -45,9 +46,15 @@ struct CanonicalLayout {
   bool exponent_part = false;
 
   // 0-based places in the text; -1 when there is none.
-  int point_index() const;
-  int exponent_index() const;  // the "E"; its sign follows it
-  int length() const;
+  int point_index() const { return point ? (negative ? 1 : 0) + whole + trailing_zeros : -1; }
+  // The "E"; its sign follows it.
+  int exponent_index() const { return exponent_part ? (negative ? 1 : 0) + count + (point ? 1 : 0) : -1; }
+  int length() const {
+    const int shown = exponent - 1;
+    const int exponent_length =
+        exponent_part ? 2 + decimal_digit_count(static_cast<std::uint64_t>(shown < 0 ? -shown : shown)) : 0;
+    return (negative ? 1 : 0) + count + trailing_zeros + (point ? 1 : 0) + leading_zeros + exponent_length;
+  }
 };
 
 CanonicalLayout canonical_layout(const DecimalForm& form);

@@ -129,7 +129,7 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
   const std::int64_t body = (field.negative ? 1 : 0) + kept.size() + (zero ? 1 : 0) + (field.point ? 1 : 0) +
                             static_cast<std::int64_t>(exponent_part.size());
   const std::int64_t blanks = field.width > body ? field.width - body : 0;
-  const std::size_t literal = copy_literal_text(rest, nullptr);
+  const std::size_t literal = rest.empty() ? 0 : copy_literal_text(rest, nullptr);
   std::string text(static_cast<std::size_t>((field.overflow ? 1 : 0) + blanks + body) + literal, ' ');
   char* out = text.data();
   if (field.overflow) *out++ = '%';
@@ -144,8 +144,8 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
     digits[integer_digits] = '.';
     ++out;
   }
-  out = std::copy(exponent_part.begin(), exponent_part.end(), out);
-  copy_literal_text(rest, out);
+  if (!exponent_part.empty()) out = std::copy(exponent_part.begin(), exponent_part.end(), out);
+  if (literal != 0) copy_literal_text(rest, out);
   return text;
 }
 
