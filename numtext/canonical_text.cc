@@ -45,7 +45,8 @@ SignificantDigits significant_digits(const DecimalForm& form) {
   return d;
 }
 
-// Up to 16 zeros, written as one block: the writer's buffer has the room.
+// Up to 16 zeros as one block the compiler writes inline (the writer's
+// buffer has the room): a call per run cost the text a quarter of its speed.
 char* write_zeros(char* out, int count) {
   std::memset(out, '0', 16);
   return out + count;
