@@ -24,7 +24,8 @@ constexpr Real kSaturatedMagnitude = 0x1p127L;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Eight characters at once (little-endian load), for the long mantissas of
-// fractions such as ".333333333333333".
+// fractions such as ".333333333333333": digit by digit the reading is a
+// tenth slower, and it is already short of its speed goal.
 std::uint64_t load_eight(const char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, sizeof v);
@@ -178,8 +179,12 @@ Real number_reading(std::string_view t) {
   const int q = static_cast<int>(order) - kept_count;
   const auto magnitude = static_cast<std::int64_t>(kept);
   const Real m = static_cast<Real>(negative ? -magnitude : magnitude);
-  if (q > 0) return m * scale_by_power_of_ten(1, q);
-  return m / scale_by_power_of_ten(1, -q);
+  // The power is 1 scaled by 10^|q| under the rule; below 10^28 that is the
+  // exact table entry, taken directly so that no 1 is stored for the call.
+  const int a = q < 0 ? -q : q;
+  const Real power = a < static_cast<int>(kExactPowersOfTen.size()) ? kExactPowersOfTen[static_cast<unsigned>(a)]
+                                                                    : scale_by_large_power_of_ten(1, a);
+  return q > 0 ? m * power : m / power;
 }
 
 }  // namespace synthdiv::numtext

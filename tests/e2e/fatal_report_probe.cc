@@ -19,7 +19,7 @@ class FailingAtThePause : public console::Backend {
   explicit FailingAtThePause(console::Backend& inner) : inner_(inner) {}
 
   console::KeyEvent wait_for_key(const console::Screen& screen, console::Wait wait) override {
-    if (wait == console::Wait::kKey) throw FatalError{5, FailingPlace::kSetCursorPosition};
+    if (wait == console::Wait::kKey) throw console::FatalError{5, console::FailingPlace::kSetCursorPosition};
     return inner_.wait_for_key(screen, wait);
   }
   void close(const console::Screen& screen) override { inner_.close(screen); }

@@ -23,10 +23,8 @@ MAY_INCLUDE = {
     "console": {"console"},
 }
 
-# Breaches being mended elsewhere, each allowed exactly where it stands
-# today so that no new one can join it: numtext still raises the console's
-# fatal error type until it has a failure of its own.
-KNOWN = {("numtext", "console/fatal_error.h")}
+# Breaches allowed where they stand, so that no new one can join them: none.
+KNOWN = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".cc", ".cpp", ".cxx", ".c", ".inc")
