@@ -126,9 +126,9 @@ void floor_to_text(const Real& x, char* out) {
                                      exact_power_of_ten(27)};
   const int e = synthdiv::numtext::bits_of(x).biased_exponent() - 16383;
   const int n = std::clamp(17 - ((e * 19728) >> 16), -27, 27);
-  const Real m = std::fabs(x);
+  const Real m = absolute_value(x);
   const Real scaled = n >= 0 ? m * kPowers[n] : m / kPowers[-n];
-  const Real shifted = std::min(scaled, 0x1p62L) + 0x1p63L;
+  const Real shifted = std::min<Real>(scaled, 0x1p62L) + 0x1p63L;
   const std::uint64_t y = synthdiv::numtext::bits_of(shifted).significand - (std::uint64_t{1} << 63);
   synthdiv::numtext::write_fixed_digits(y, 18, out);
 }
@@ -267,7 +267,7 @@ const std::vector<std::size_t>& ordinary_indexes() {
   static const std::vector<std::size_t> set = [] {
     std::vector<std::size_t> indexes;
     for (std::size_t i = 0; i < kValues; ++i) {
-      if (std::fabs(values()[i]) < 1e15L) indexes.push_back(i);
+      if (absolute_value(values()[i]) < 1e15L) indexes.push_back(i);
     }
     return indexes;
   }();

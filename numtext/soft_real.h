@@ -95,7 +95,8 @@ class SoftReal {
     if constexpr (std::is_same_v<T, long double> && std::numeric_limits<long double>::digits == 64) {
       if (!std::is_constant_evaluated()) {
         long double x = 0;
-        std::memcpy(&x, this, 10);
+        std::memcpy(&x, &significand_, sizeof significand_);
+        std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &sign_and_exponent_, sizeof sign_and_exponent_);
         return x;
       }
     }
@@ -341,7 +342,9 @@ class SoftReal {
     if constexpr (std::is_same_v<T, long double> && std::numeric_limits<long double>::digits == 64) {
       if (!std::is_constant_evaluated()) {
         SoftReal x;
-        std::memcpy(&x, &value, 10);
+        std::memcpy(&x.significand_, &value, sizeof x.significand_);
+        std::memcpy(&x.sign_and_exponent_, reinterpret_cast<const unsigned char*>(&value) + 8,
+                    sizeof x.sign_and_exponent_);
         return x;
       }
     }
