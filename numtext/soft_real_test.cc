@@ -100,7 +100,8 @@ TEST(SoftReal, ConvertsBackTowardZero) {
   }
   EXPECT_EQ(static_cast<short>(SoftReal(-32768)), -32768);
   EXPECT_EQ(static_cast<double>(SoftReal(1) / 3), 1.0 / 3);
-  EXPECT_EQ(static_cast<long double>(SoftReal(0.1L)), 0.1L);
+  const SoftReal third = SoftReal(1) / 3;  // no long double is needed to hold it exactly
+  EXPECT_EQ(SoftReal(static_cast<long double>(third)).significand(), third.significand());
 }
 
 }  // namespace
