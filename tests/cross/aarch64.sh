@@ -12,6 +12,11 @@ missing() {
   command -v qemu-aarch64 >/dev/null 2>&1 || echo qemu-user
 }
 
+if [ "$(uname -m)" = aarch64 ]; then
+  echo "aarch64: this machine is one; the native builds above were the aarch64 test"
+  exit 0
+fi
+
 packages=$(missing)
 if [ -n "$packages" ] && [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "aarch64: installing $packages"
