@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Operations, SoftRealAgainstHardware,
 TEST(SoftRealAgainstHardwareToo, ComparisonsAndRoundingToIntegers) {
   on_every_core(pairs_per_operation(), [](Operands& draw) -> std::string {
     const Bits a = draw.any();
-    const Bits b = draw.below(4) == 0 ? a : draw.below(2) == 0 ? Bits{a.significand, static_cast<std::uint16_t>(a.sign_and_exponent ^ 0x8000)} : partner(draw, a, Operation::kSum);
+    // Itself, its negation (the two zeros among them) or a neighbour.
+    const Bits negated{a.significand, static_cast<std::uint16_t>(a.sign_and_exponent ^ 0x8000)};
+    const int pick = draw.below(4);
+    const Bits b = pick == 0 ? a : pick == 1 ? negated : partner(draw, a, Operation::kSum);
     const long double x = hardware(a);
     const long double y = hardware(b);
     const SoftReal sx = software(a);
