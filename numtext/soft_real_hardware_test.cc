@@ -135,17 +135,10 @@ Bits partner(Operands& draw, const Bits& a, Operation operation) {
   return draw.with_field(fb);
 }
 
-long double on_hardware(Operation operation, long double a, long double b) {
-  switch (operation) {
-    case Operation::kSum: return a + b;
-    case Operation::kDifference: return a - b;
-    case Operation::kProduct: return a * b;
-    case Operation::kQuotient: return a / b;
-  }
-  return 0;
-}
-
-SoftReal in_software(Operation operation, const SoftReal& a, const SoftReal& b) {
+// The same expression for both types: long double on the x87 unit, and
+// the software real.
+template <typename T>
+T apply(Operation operation, const T& a, const T& b) {
   switch (operation) {
     case Operation::kSum: return a + b;
     case Operation::kDifference: return a - b;
@@ -207,8 +200,8 @@ TEST_P(SoftRealAgainstHardware, EveryPairGivesTheSameBits) {
     const bool swap = draw.below(2) == 0;  // the edge partner on either side
     const Bits& left = swap ? b : a;
     const Bits& right = swap ? a : b;
-    const Bits expected = bits_of(on_hardware(operation, hardware(left), hardware(right)));
-    const Bits got = bits_of(in_software(operation, software(left), software(right)));
+    const Bits expected = bits_of(apply(operation, hardware(left), hardware(right)));
+    const Bits got = bits_of(apply(operation, software(left), software(right)));
     if (got == expected) return {};
     return "operands " + hex(left) + " " + hex(right) + ": hardware " + hex(expected) + ", software " + hex(got);
   });
