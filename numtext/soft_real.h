@@ -205,11 +205,12 @@ class SoftReal {
     if (field >= 1) {
       std::uint64_t significand = static_cast<std::uint64_t>(w >> 64);
       const std::uint64_t rest = static_cast<std::uint64_t>(w);
-      if (rest > kIntegerBit || (rest == kIntegerBit && (significand & 1u) != 0)) {
-        if (++significand == 0) {  // 1.11…1 rounded up to 10.00…0
-          significand = kIntegerBit;
-          ++field;
-        }
+      // Half the time up, half not: added, not branched on.
+      const bool up = rest > kIntegerBit || (rest == kIntegerBit && (significand & 1u) != 0);
+      significand += up ? 1u : 0u;
+      if (significand == 0) [[unlikely]] {  // 1.11…1 rounded up to 10.00…0
+        significand = kIntegerBit;
+        ++field;
       }
       if (field >= kLargestExponentField) return signed_infinity(negative);
       return from_bits(significand, static_cast<std::uint16_t>(sign | field));
@@ -241,10 +242,25 @@ class SoftReal {
 
   static constexpr bool is_nan_kind(const Unpacked& u) { return u.kind == Kind::kNaN || u.kind == Kind::kRefused; }
 
+  // Both operands normal, the everyday case: no special value to look for.
+  static constexpr bool both_normal(const SoftReal& a, const SoftReal& b) {
+    const auto normal = [](const SoftReal& x) {
+      const unsigned field = x.sign_and_exponent_ & kLargestExponentField;
+      return field - 1u < kLargestExponentField - 1u && (x.significand_ & kIntegerBit) != 0;
+    };
+    return normal(a) && normal(b);
+  }
+
+  static constexpr Unpacked unpack_normal(const SoftReal& x) {
+    return {Kind::kFinite, (x.sign_and_exponent_ & 0x8000) != 0,
+            (x.sign_and_exponent_ & kLargestExponentField) - kBias - 63, x.significand_};
+  }
+
   static constexpr SoftReal add(const SoftReal& a, const SoftReal& b_in, bool subtract) {
     const SoftReal b = subtract ? -b_in : b_in;
-    Unpacked ua = unpack(a);
-    Unpacked ub = unpack(b);
+    if (both_normal(a, b)) [[likely]] return add_finite(unpack_normal(a), unpack_normal(b));
+    const Unpacked ua = unpack(a);
+    const Unpacked ub = unpack(b);
     if (is_nan_kind(ua) || is_nan_kind(ub)) return nan_result(a, ua, b_in, ub);
     if (ua.kind == Kind::kInfinity || ub.kind == Kind::kInfinity) {
       if (ua.kind == Kind::kInfinity && ub.kind == Kind::kInfinity && ua.negative != ub.negative) return default_nan();
@@ -252,6 +268,11 @@ class SoftReal {
     }
     if (ub.kind == Kind::kZero) return ua.kind == Kind::kZero ? signed_zero(ua.negative && ub.negative) : a;
     if (ua.kind == Kind::kZero) return b;
+    return add_finite(ua, ub);
+  }
+
+  // Nonzero finite operands.
+  static constexpr SoftReal add_finite(Unpacked ua, Unpacked ub) {
     if (ua.exponent < ub.exponent || (ua.exponent == ub.exponent && ua.significand < ub.significand)) {
       const Unpacked t = ua;
       ua = ub;
@@ -274,6 +295,7 @@ class SoftReal {
   }
 
   static constexpr SoftReal multiply(const SoftReal& a, const SoftReal& b) {
+    if (both_normal(a, b)) [[likely]] return multiply_finite(unpack_normal(a), unpack_normal(b));
     const Unpacked ua = unpack(a);
     const Unpacked ub = unpack(b);
     const bool negative = ua.negative != ub.negative;
@@ -283,10 +305,15 @@ class SoftReal {
       return signed_infinity(negative);
     }
     if (ua.kind == Kind::kZero || ub.kind == Kind::kZero) return signed_zero(negative);
-    return round_and_pack(negative, ua.exponent + ub.exponent, Wide{ua.significand} * ub.significand);
+    return multiply_finite(ua, ub);
+  }
+
+  static constexpr SoftReal multiply_finite(const Unpacked& ua, const Unpacked& ub) {
+    return round_and_pack(ua.negative != ub.negative, ua.exponent + ub.exponent, Wide{ua.significand} * ub.significand);
   }
 
   static constexpr SoftReal divide(const SoftReal& a, const SoftReal& b) {
+    if (both_normal(a, b)) [[likely]] return divide_finite(unpack_normal(a), unpack_normal(b));
     const Unpacked ua = unpack(a);
     const Unpacked ub = unpack(b);
     const bool negative = ua.negative != ub.negative;
@@ -295,13 +322,17 @@ class SoftReal {
     if (ub.kind == Kind::kInfinity) return signed_zero(negative);
     if (ub.kind == Kind::kZero) return ua.kind == Kind::kZero ? default_nan() : signed_infinity(negative);
     if (ua.kind == Kind::kZero) return signed_zero(negative);
+    return divide_finite(ua, ub);
+  }
+
+  static constexpr SoftReal divide_finite(const Unpacked& ua, const Unpacked& ub) {
     // 64 or 65 quotient bits; the remainder against half the divisor gives
     // two more: the half bit and a sticky bit.
     const Wide dividend = Wide{ua.significand} << 64;
     const Wide quotient = dividend / ub.significand;
     const Wide twice_rest = (dividend - quotient * ub.significand) << 1;
     const unsigned tail = twice_rest == 0 ? 0u : twice_rest < ub.significand ? 1u : twice_rest == ub.significand ? 2u : 3u;
-    return round_and_pack(negative, ua.exponent - ub.exponent - 66, (quotient << 2) | tail);
+    return round_and_pack(ua.negative != ub.negative, ua.exponent - ub.exponent - 66, (quotient << 2) | tail);
   }
 
   enum class Order { kLess, kEqual, kGreater, kUnordered };
