@@ -63,12 +63,22 @@ class Operands {
   int between(int low, int high) { return low + below(high - low + 1); }
 
   // Significands with a random number of leading bits set at random and the
-  // rest zero: short ones make exact and half-way results common.
+  // rest zero: short ones make exact and half-way results common. Sparse
+  // ones (a few bits anywhere) put a lone bit far below a half-way point,
+  // where only the sticky bit tells it from an exact half.
   std::uint64_t significand() {
+    switch (below(16)) {
+      case 0: return ~std::uint64_t{0};  // all ones: rounding carries
+      case 1: case 2: {
+        std::uint64_t s = SoftReal::kIntegerBit | (bits() & 3u);  // ...0001: a lone lowest bit
+        if (below(2) == 0) s |= std::uint64_t{1} << below(64);
+        return s;
+      }
+      default: break;
+    }
     const int length = below(4) == 0 ? 64 : between(1, 64);
     std::uint64_t s = bits() | SoftReal::kIntegerBit;
     if (length < 64) s &= ~((std::uint64_t{1} << (64 - length)) - 1);
-    if (below(16) == 0) s = ~std::uint64_t{0};  // all ones: rounding carries
     return s;
   }
 
