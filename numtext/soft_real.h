@@ -348,11 +348,9 @@ class SoftReal {
       if (u.kind == Kind::kInfinity) return ~Wide{0};
       return (static_cast<Wide>(static_cast<std::uint32_t>(u.exponent + 0x10000)) << 64) | u.significand;
     };
-    if (ua.negative != ub.negative) {
-      // One side may be a zero of either sign.
-      const bool a_below = ua.kind == Kind::kZero ? !ub.negative : ua.negative;
-      return a_below ? Order::kLess : Order::kGreater;
-    }
+    // Signs that differ decide, also when one side is a zero (both zeros
+    // were equal above).
+    if (ua.negative != ub.negative) return ua.negative ? Order::kLess : Order::kGreater;
     const Wide ra = rank(ua);
     const Wide rb = rank(ub);
     if (ra == rb) return Order::kEqual;
