@@ -6,6 +6,7 @@
 #include "division/entry_fields.h"
 #include "division/tableau.h"
 #include "numtext/arithmetic_faults.h"
+#include "numtext/fatal_error.h"
 
 namespace synthdiv::app {
 namespace {
@@ -16,7 +17,8 @@ using division::kMaxCoefficients;
 constexpr std::string_view kTitle = "Synthetic Division";
 
 // Everything that outlives one screen. The texts are kept as the last ones
-// typed, though only their emptiness decides anything.
+// typed, though only their emptiness decides anything. The fault record
+// holds the pending arithmetic code that a fatal error report names.
 struct ProgramState {
   std::string rule_segment;
   CoefficientList coefficients{};
@@ -24,6 +26,7 @@ struct ProgramState {
   numtext::Real divisor_root = 0;
   std::string coefficient_text;
   std::string divisor_text;
+  numtext::ArithmeticFaults faults;
 };
 
 void write_title(console::Console& console) {
@@ -50,7 +53,7 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
       return;
     }
     state.coefficients[static_cast<std::size_t>(state.count)] =
-        division::value_of_number_text(state.coefficient_text);
+        division::value_of_number_text(state.coefficient_text, state.faults);
     ++state.count;
   }
 }
@@ -60,16 +63,22 @@ void divide_until_empty_root(console::Console& console, ProgramState& state) {
   for (;;) {
     state.divisor_text = division::read_divisor_text(console);
     if (state.divisor_text.empty()) return;
-    state.divisor_root = division::value_of_number_text(state.divisor_text);
+    state.divisor_root = division::value_of_number_text(state.divisor_text, state.faults);
     // A long root may have run over the frame: clear it and draw the frame
     // again, so the division stands on a clean tableau.
     division::erase_divisor_text(console, console.last_line_echo().length);
     division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
-    division::show_division(console, state.divisor_root, state.coefficients, state.count);
+    division::show_division(console, state.divisor_root, state.coefficients, state.count, state.faults);
     console.read_key();
     write_title(console);
     division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
   }
+}
+
+// The report ends the line at the cursor and stands on one row.
+void write_fatal_error_report(console::Console& console, int code, int location, const ProgramState& state) {
+  console.end_line();
+  console.write_text(fatal_error_report_text(code, location, state.faults.pending_code()));
 }
 
 }  // namespace
@@ -91,11 +100,12 @@ int run_main_loop(console::Console& console) {
     divide_until_empty_root(console, state);
   } catch (const console::InputEnded&) {
     // No more keys can come: end as on an empty root.
-  } catch (const FatalError& error) {
-    console.end_line();
-    console.write_text(fatal_error_report_text(error.code, static_cast<int>(error.place),
-                                               numtext::pending_error_code()));
+  } catch (const console::FatalError& error) {
+    write_fatal_error_report(console, error.code, static_cast<int>(error.place), state);
     status = 1;  // a stop by failure is never reported as success
+  } catch (const numtext::FatalError& error) {
+    write_fatal_error_report(console, error.code, static_cast<int>(error.place), state);
+    status = 1;
   }
   console.close_console();
   return status;

@@ -7,7 +7,7 @@
 
 #include "console/fatal_error.h"
 #include "console/scripted_backend.h"
-#include "numtext/arithmetic_faults.h"
+#include "numtext/fatal_error.h"
 
 namespace synthdiv::app {
 namespace {
@@ -25,7 +25,6 @@ struct Session {
   int status = -1;
 
   explicit Session(std::string_view typed) : backend(ScriptedBackend::keys_for(typed)) {
-    numtext::reset_pending_error_code();
     console::Console console(backend);
     status = run_main_loop(console);
   }
@@ -152,22 +151,43 @@ TEST(MainLoop, EndOfInputEndsTheRunLikeAnEmptyRoot) {
   }
 }
 
-// Stands for any operation that fails while the program waits at the first
-// entry field.
+// Stands for any operation that fails: once the typed keys are used up, the
+// next wait raises `failure`, as a failing floor would.
+template <class Failure>
 struct FailingBackend : ScriptedBackend {
-  console::KeyEvent wait_for_key(const Screen&, console::Wait) override {
-    throw FatalError{5, FailingPlace::kSetCursorPosition};
+  FailingBackend(std::string_view typed, Failure failure)
+      : ScriptedBackend(keys_for(typed)), keys(typed.size()), failure(failure) {}
+
+  console::KeyEvent wait_for_key(const Screen& screen, console::Wait wait) override {
+    if (waits == keys) throw failure;
+    return ScriptedBackend::wait_for_key(screen, wait);
   }
+
+  std::size_t keys;
+  Failure failure;
 };
 
-TEST(MainLoop, FatalErrorIsReportedOnTheNextRowAndExitsWithOne) {
-  numtext::reset_pending_error_code();
-  FailingBackend backend;
+template <class Failure>
+std::string report_row_after(std::string_view typed, Failure failure) {
+  FailingBackend<Failure> backend(typed, failure);
   console::Console console(backend);
-  EXPECT_EQ(run_main_loop(console), 1);
-  EXPECT_TRUE(backend.closed);
-  EXPECT_EQ(trimmed_row(backend.last, 3), "Error 5 at pgm-ctr: 1010");
-  EXPECT_EQ(trimmed_row(backend.last, 2), "        " + kBar);  // the rest of the screen stays
+  EXPECT_EQ(run_main_loop(console), 1) << typed;
+  EXPECT_TRUE(backend.closed) << typed;
+  EXPECT_EQ(trimmed_row(backend.last, 2).substr(0, 9), "        " + kBar) << "the rest of the screen stays";
+  return trimmed_row(backend.last, 3);
+}
+
+TEST(MainLoop, AnyFloorsFatalErrorIsReportedOnTheNextRowAndExitsWithOne) {
+  EXPECT_EQ(report_row_after("", console::FatalError{5, console::FailingPlace::kSetCursorPosition}),
+            "Error 5 at pgm-ctr: 1010");
+  EXPECT_EQ(report_row_after("", numtext::FatalError{6, numtext::FailingPlace::kCanonicalNumberText}),
+            "Error 6 at pgm-ctr: 2040");
+  // The run's own pending arithmetic code is what the report names; the
+  // next run starts without one.
+  EXPECT_EQ(report_row_after("3/0\n", console::FatalError{5, console::FailingPlace::kSetCursorPosition}),
+            "Error 11 at pgm-ctr: 1010");
+  EXPECT_EQ(report_row_after("3/1\n", console::FatalError{5, console::FailingPlace::kSetCursorPosition}),
+            "Error 5 at pgm-ctr: 1010");
 }
 
 TEST(MainLoop, FatalErrorReportText) {

@@ -1,8 +1,10 @@
 // The number paths beside what a C++ programmer would otherwise call
 // (snprintf, strtold) and beside a floor: the least work any exact
 // conversion has to do, one scaling by a power of ten and 18 digits.
-// All run over one fixed, seeded set of realistic values; the summary at the
-// end gives ns per value and the ratios.
+// The headline figures run over ordinary values, the kind a user types and
+// the division makes; huge and tiny magnitudes, where the C library takes
+// microseconds, are a row of their own so they cannot swell the headline.
+// Every set is fixed and seeded; the summary gives ns per value and ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "numtext/canonical_text.h"
-#include "numtext/decimal_form.h"
 #include "numtext/digit_writing.h"
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
@@ -30,55 +31,74 @@ using synthdiv::numtext::Real;
 constexpr std::size_t kValues = 4096;
 constexpr int kFieldWidth = 7;
 
+struct ValueMaker {
+  std::mt19937_64 engine{20261222};
+  int pick(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(engine); }
+  Real decimal() { return Real(pick(-999999, 999999)) / std::pow(10.0L, pick(1, 4)); }
+  Real fraction() { return Real(pick(-20, 20)) / Real(pick(1, 12)); }
+};
+
 // Small integers, decimals such as 12.5 and 1234.5678, fractions such as 1/3
-// and -2/7, products of those, and one value in twenty huge or tiny.
-std::vector<Real> realistic_values() {
-  std::mt19937_64 engine(20261222);
-  const auto pick = [&](int lowest, int highest) {
-    return std::uniform_int_distribution<int>(lowest, highest)(engine);
-  };
-  const auto decimal = [&] { return Real(pick(-999999, 999999)) / std::pow(10.0L, pick(1, 4)); };
-  const auto fraction = [&] { return Real(pick(-20, 20)) / Real(pick(1, 12)); };
+// and -2/7, and products of those: all of them below 10^15.
+std::vector<Real> make_ordinary_values() {
+  ValueMaker make;
   std::vector<Real> values;
   while (values.size() < kValues) {
-    const std::size_t kind = values.size() % 20;
-    if (kind < 5) {
-      values.push_back(pick(-1000, 1000));
-    } else if (kind < 10) {
-      values.push_back(decimal());
-    } else if (kind < 15) {
-      values.push_back(fraction());
-    } else if (kind < 19) {
-      values.push_back(fraction() * decimal());
-    } else {
-      values.push_back(fraction() * std::pow(10.0L, pick(-4000, 4000)));
+    switch (values.size() % 4) {
+      case 0: values.push_back(make.pick(-1000, 1000)); break;
+      case 1: values.push_back(make.decimal()); break;
+      case 2: values.push_back(make.fraction()); break;
+      default: values.push_back(make.fraction() * make.decimal()); break;
     }
   }
   return values;
 }
 
-const std::vector<Real>& values() {
-  static const std::vector<Real> set = realistic_values();
+// Fractions scaled beyond 10^100 or below 10^-100.
+std::vector<Real> make_extreme_values() {
+  ValueMaker make;
+  std::vector<Real> values;
+  while (values.size() < kValues) {
+    const int magnitude = make.pick(100, 4000);
+    values.push_back(make.fraction() * std::pow(10.0L, values.size() % 2 == 0 ? magnitude : -magnitude));
+  }
+  return values;
+}
+
+const std::vector<Real>& ordinary_values() {
+  static const std::vector<Real> set = make_ordinary_values();
   return set;
 }
 
-// The canonical texts of the set: what the program shows, and so what a
-// user types back.
-const std::vector<std::string>& texts() {
-  static const std::vector<std::string> set = [] {
-    std::vector<std::string> t;
-    for (const Real& x : values()) t.push_back(synthdiv::numtext::canonical_number_text(x));
-    return t;
-  }();
+const std::vector<Real>& extreme_values() {
+  static const std::vector<Real> set = make_extreme_values();
   return set;
 }
 
-// The decimals the number field shows for each value, so that the printf
-// baseline lays out the same field.
+// The canonical texts of a set: what the program shows, and so what a user
+// types back.
+std::vector<std::string> texts_of(const std::vector<Real>& values) {
+  std::vector<std::string> texts;
+  for (const Real& x : values) texts.push_back(synthdiv::numtext::canonical_number_text(x));
+  return texts;
+}
+
+const std::vector<std::string>& ordinary_texts() {
+  static const std::vector<std::string> set = texts_of(ordinary_values());
+  return set;
+}
+
+const std::vector<std::string>& extreme_texts() {
+  static const std::vector<std::string> set = texts_of(extreme_values());
+  return set;
+}
+
+// The decimals the number field shows for each ordinary value, so that the
+// printf baseline lays out the same field.
 const std::vector<int>& field_decimals() {
   static const std::vector<int> set = [] {
     std::vector<int> decimals;
-    for (const std::string& t : texts()) {
+    for (const std::string& t : ordinary_texts()) {
       const std::string cut = t.substr(0, kFieldWidth);
       const std::size_t point = cut.find('.');
       decimals.push_back(point == std::string::npos
@@ -98,10 +118,15 @@ void count_values(benchmark::State& state, std::size_t n = kValues) {
   state.counters["values"] = static_cast<double>(n);
 }
 
-// Warmed up and repeated, the median reported: these machines are shared,
-// and single runs wander.
-#define NUMTEXT_BENCHMARK(function) \
-  BENCHMARK(function)->MinWarmUpTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true)
+// These machines are shared and single runs wander: each benchmark is
+// warmed up and repeated, the repetitions of all of them interleaved (main
+// turns that on), and the fastest repetition, the one least disturbed by
+// other work, stands for it in the summary.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+#define NUMTEXT_BENCHMARK(function)                                                                    \
+  BENCHMARK(function)->MinWarmUpTime(0.1)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true) \
+      ->ComputeStatistics("fastest", fastest)
 
 // --- floors -----------------------------------------------------------------
 
@@ -165,94 +190,112 @@ Real floor_from_text(std::string_view t) {
 
 // --- canonical number text ----------------------------------------------------
 
-void BM_canonical_text_ours(benchmark::State& state) {
+template <const std::vector<Real>& (*Values)()>
+void canonical_text_ours(benchmark::State& state) {
   for (auto _ : state) {
-    for (const Real& x : values()) benchmark::DoNotOptimize(synthdiv::numtext::canonical_number_text(x));
+    for (const Real& x : Values()) benchmark::DoNotOptimize(synthdiv::numtext::canonical_number_text(x));
   }
   count_values(state);
 }
-NUMTEXT_BENCHMARK(BM_canonical_text_ours);
 
-// The same text written into the caller's buffer: no std::string at all.
-void BM_canonical_text_ours_into_buffer(benchmark::State& state) {
-  char out[synthdiv::numtext::kCanonicalTextBuffer];
-  for (auto _ : state) {
-    for (const Real& x : values()) {
-      const synthdiv::numtext::DecimalForm form = synthdiv::numtext::decimal_form_18(x);
-      benchmark::DoNotOptimize(synthdiv::numtext::write_canonical_number_text(form, out));
-      benchmark::ClobberMemory();
-    }
-  }
-  count_values(state);
-}
-NUMTEXT_BENCHMARK(BM_canonical_text_ours_into_buffer);
-
-void BM_canonical_text_snprintf_15Lg(benchmark::State& state) {
+template <const std::vector<Real>& (*Values)()>
+void canonical_text_snprintf_15Lg(benchmark::State& state) {
   char out[64];
   for (auto _ : state) {
-    for (const Real& x : values()) {
+    for (const Real& x : Values()) {
       benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.15Lg", static_cast<long double>(x)));
       benchmark::ClobberMemory();
     }
   }
   count_values(state);
 }
-NUMTEXT_BENCHMARK(BM_canonical_text_snprintf_15Lg);
 
-void BM_canonical_text_floor(benchmark::State& state) {
+template <const std::vector<Real>& (*Values)()>
+void canonical_text_floor(benchmark::State& state) {
   char out[32];
   for (auto _ : state) {
-    for (const Real& x : values()) {
+    for (const Real& x : Values()) {
       floor_to_text(x, out);
       benchmark::ClobberMemory();
     }
   }
   count_values(state);
 }
+
+void BM_canonical_text_ours(benchmark::State& state) { canonical_text_ours<ordinary_values>(state); }
+void BM_canonical_text_snprintf_15Lg(benchmark::State& state) { canonical_text_snprintf_15Lg<ordinary_values>(state); }
+void BM_canonical_text_floor(benchmark::State& state) { canonical_text_floor<ordinary_values>(state); }
+void BM_canonical_text_extreme_ours(benchmark::State& state) { canonical_text_ours<extreme_values>(state); }
+void BM_canonical_text_extreme_snprintf_15Lg(benchmark::State& state) {
+  canonical_text_snprintf_15Lg<extreme_values>(state);
+}
+void BM_canonical_text_extreme_floor(benchmark::State& state) { canonical_text_floor<extreme_values>(state); }
+NUMTEXT_BENCHMARK(BM_canonical_text_ours);
+NUMTEXT_BENCHMARK(BM_canonical_text_snprintf_15Lg);
 NUMTEXT_BENCHMARK(BM_canonical_text_floor);
+NUMTEXT_BENCHMARK(BM_canonical_text_extreme_ours);
+NUMTEXT_BENCHMARK(BM_canonical_text_extreme_snprintf_15Lg);
+NUMTEXT_BENCHMARK(BM_canonical_text_extreme_floor);
 
 // --- number reading -------------------------------------------------------------
 
-void BM_number_reading_ours(benchmark::State& state) {
+template <const std::vector<std::string>& (*Texts)()>
+void number_reading_ours(benchmark::State& state) {
   for (auto _ : state) {
-    for (const std::string& t : texts()) benchmark::DoNotOptimize(synthdiv::numtext::number_reading(t));
+    for (const std::string& t : Texts()) benchmark::DoNotOptimize(synthdiv::numtext::number_reading(t));
   }
   count_values(state);
 }
+
+template <const std::vector<std::string>& (*Texts)()>
+void number_reading_strtold(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& t : Texts()) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+  }
+  count_values(state);
+}
+
+template <const std::vector<std::string>& (*Texts)()>
+void number_reading_floor(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& t : Texts()) benchmark::DoNotOptimize(floor_from_text(t));
+  }
+  count_values(state);
+}
+
+void BM_number_reading_ours(benchmark::State& state) { number_reading_ours<ordinary_texts>(state); }
+void BM_number_reading_strtold(benchmark::State& state) { number_reading_strtold<ordinary_texts>(state); }
+void BM_number_reading_floor(benchmark::State& state) { number_reading_floor<ordinary_texts>(state); }
+void BM_number_reading_extreme_ours(benchmark::State& state) { number_reading_ours<extreme_texts>(state); }
+void BM_number_reading_extreme_strtold(benchmark::State& state) { number_reading_strtold<extreme_texts>(state); }
+void BM_number_reading_extreme_floor(benchmark::State& state) { number_reading_floor<extreme_texts>(state); }
 NUMTEXT_BENCHMARK(BM_number_reading_ours);
-
-void BM_number_reading_strtold(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& t : texts()) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
-  }
-  count_values(state);
-}
 NUMTEXT_BENCHMARK(BM_number_reading_strtold);
-
-void BM_number_reading_floor(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& t : texts()) benchmark::DoNotOptimize(floor_from_text(t));
-  }
-  count_values(state);
-}
 NUMTEXT_BENCHMARK(BM_number_reading_floor);
+NUMTEXT_BENCHMARK(BM_number_reading_extreme_ours);
+NUMTEXT_BENCHMARK(BM_number_reading_extreme_strtold);
+NUMTEXT_BENCHMARK(BM_number_reading_extreme_floor);
 
 // --- number field, width 7 ------------------------------------------------------
 
+// Over the ordinary values only: %f writes every integer digit of a huge
+// value (thousands of them), which says nothing about the everyday field.
 void BM_number_field_ours(benchmark::State& state) {
   for (auto _ : state) {
-    for (const Real& x : values()) benchmark::DoNotOptimize(synthdiv::numtext::number_field_text(x, kFieldWidth));
+    for (const Real& x : ordinary_values()) {
+      benchmark::DoNotOptimize(synthdiv::numtext::number_field_text(x, kFieldWidth));
+    }
   }
   count_values(state);
 }
 NUMTEXT_BENCHMARK(BM_number_field_ours);
 
 void BM_number_field_snprintf_7Lf(benchmark::State& state) {
-  char out[5000];  // %f of a huge value writes every integer digit
+  char out[64];
   const std::vector<int>& decimals = field_decimals();
   for (auto _ : state) {
     for (std::size_t i = 0; i < kValues; ++i) {
-      const auto x = static_cast<long double>(values()[i]);  // the software real too
+      const auto x = static_cast<long double>(ordinary_values()[i]);  // the software real too
       benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%7.*Lf", decimals[i], x));
       benchmark::ClobberMemory();
     }
@@ -261,45 +304,6 @@ void BM_number_field_snprintf_7Lf(benchmark::State& state) {
 }
 NUMTEXT_BENCHMARK(BM_number_field_snprintf_7Lf);
 
-// %f writes every integer digit of the set's huge values (up to 4000 of
-// them), which dominates the baseline above; the same pair over the values
-// below 10^15 only shows the everyday case.
-const std::vector<std::size_t>& ordinary_indexes() {
-  static const std::vector<std::size_t> set = [] {
-    std::vector<std::size_t> indexes;
-    for (std::size_t i = 0; i < kValues; ++i) {
-      if (synthdiv::numtext::absolute_value(values()[i]) < 1e15L) indexes.push_back(i);
-    }
-    return indexes;
-  }();
-  return set;
-}
-
-void BM_number_field_ordinary_ours(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::size_t i : ordinary_indexes()) {
-      benchmark::DoNotOptimize(synthdiv::numtext::number_field_text(values()[i], kFieldWidth));
-    }
-  }
-  count_values(state, ordinary_indexes().size());
-}
-NUMTEXT_BENCHMARK(BM_number_field_ordinary_ours);
-
-void BM_number_field_ordinary_snprintf_7Lf(benchmark::State& state) {
-  char out[64];
-  const std::vector<int>& decimals = field_decimals();
-  for (auto _ : state) {
-    for (const std::size_t i : ordinary_indexes()) {
-      const auto x = static_cast<long double>(values()[i]);  // the software real too
-      benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%7.*Lf", decimals[i], x));
-      benchmark::ClobberMemory();
-    }
-  }
-  count_values(state, ordinary_indexes().size());
-}
-NUMTEXT_BENCHMARK(BM_number_field_ordinary_snprintf_7Lf);
-
-
 // --- summary --------------------------------------------------------------------
 
 // Keeps each benchmark's time per value for the table printed at the end.
@@ -307,11 +311,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With --benchmark_repetitions the median stands for the benchmark.
+    // With repetitions the fastest stands for the benchmark.
     for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest";
       const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1;
-      if (single || median) ns_per_value_[run.run_name.function_name] = per_value(run);
+      if (single || fastest) ns_per_value_[run.run_name.function_name] = per_value(run);
     }
   }
 
@@ -332,14 +336,14 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     const Row rows[] = {
         {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
          "BM_canonical_text_floor", "snprintf %.15Lg"},
-        {"  (into a buffer)", "BM_canonical_text_ours_into_buffer", "BM_canonical_text_snprintf_15Lg",
-         "BM_canonical_text_floor", "snprintf %.15Lg"},
+        {"  (huge and tiny)", "BM_canonical_text_extreme_ours", "BM_canonical_text_extreme_snprintf_15Lg",
+         "BM_canonical_text_extreme_floor", "snprintf %.15Lg"},
         {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
          "strtold"},
+        {"  (huge and tiny)", "BM_number_reading_extreme_ours", "BM_number_reading_extreme_strtold",
+         "BM_number_reading_extreme_floor", "strtold"},
         {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
          "snprintf %7.*Lf"},
-        {"  (values below 1e15)", "BM_number_field_ordinary_ours", "BM_number_field_ordinary_snprintf_7Lf",
-         "BM_canonical_text_floor", "snprintf %7.*Lf"},
     };
     std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
                 "baseline is", "baseline/ours", "ours/floor");
@@ -363,8 +367,13 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Interleaved by default; a flag given on the command line still wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_summary();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "numtext/arithmetic_faults.h"
 #include "numtext/number_reading.h"
 
 namespace synthdiv::division {
@@ -17,12 +16,12 @@ std::string read_divisor_text(console::Console& console) {
   return console.read_line();
 }
 
-numtext::Real value_of_number_text(std::string_view text) {
+numtext::Real value_of_number_text(std::string_view text, numtext::ArithmeticFaults& faults) {
   numtext::Real value = numtext::number_reading(text);
   if (auto slash = text.find('/'); slash != std::string_view::npos) {
     const numtext::Real divisor = numtext::number_reading(text.substr(slash + 1));
     // A zero divisor or an out-of-range quotient is a fault: value stays.
-    numtext::assign_quotient(value, value, divisor);
+    numtext::assign_quotient(faults, value, value, divisor);
   }
   return value;
 }

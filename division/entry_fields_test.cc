@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "console/scripted_backend.h"
 #include "numtext/arithmetic_faults.h"
 
 namespace synthdiv::division {
 namespace {
+
+numtext::Real value_of(std::string_view text) {
+  numtext::ArithmeticFaults faults;
+  return value_of_number_text(text, faults);
+}
 
 TEST(EntryFields, ValueOfNumberText) {
   struct Case {
@@ -19,20 +26,19 @@ TEST(EntryFields, ValueOfNumberText) {
                         // A part after the "/" that reads as 0 leaves the part before it.
                         Case{"3/0", 3}, Case{"3/", 3}, Case{"3/x", 3}, Case{"-2/0", -2}, Case{"0/0", 0},
                         // So does a quotient beyond the range of the real.
-                        Case{"1E4000/1E-4000", value_of_number_text("1E4000")}}) {
-    EXPECT_EQ(value_of_number_text(c.text), c.value) << c.text;
+                        Case{"1E4000/1E-4000", value_of("1E4000")}}) {
+    EXPECT_EQ(value_of(c.text), c.value) << c.text;
   }
 }
 
 TEST(EntryFields, FaultsInAFractionLeaveThePendingCode) {
-  numtext::reset_pending_error_code();
-  value_of_number_text("1/3");
-  EXPECT_EQ(numtext::pending_error_code(), 0);
-  value_of_number_text("3/0");
-  EXPECT_EQ(numtext::pending_error_code(), 11);
-  value_of_number_text("1E4000/1E-4000");
-  EXPECT_EQ(numtext::pending_error_code(), 11);  // the first fault's code stays
-  numtext::reset_pending_error_code();
+  numtext::ArithmeticFaults faults;
+  value_of_number_text("1/3", faults);
+  EXPECT_EQ(faults.pending_code(), 0);
+  value_of_number_text("3/0", faults);
+  EXPECT_EQ(faults.pending_code(), 11);
+  value_of_number_text("1E4000/1E-4000", faults);
+  EXPECT_EQ(faults.pending_code(), 11);  // the first fault's code stays
 }
 
 TEST(EntryFields, EraseBlanksTheWholeEchoFollowingItsWrap) {

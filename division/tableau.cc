@@ -54,7 +54,7 @@ void remove_rule_segment(console::Console& console, int k) {
 }
 
 void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,
-                   int count) {
+                   int count, numtext::ArithmeticFaults& faults) {
   write_number_field(console, kCoefficientRow, 1, root, kRootWidth);
   console.write_text(kBar);
   for (int k = 0; k < count; ++k) {
@@ -69,9 +69,9 @@ void show_division(console::Console& console, const numtext::Real& root, const C
   EquationRows equation(root, count);
   for (int k = 0; k < count; ++k) {
     const numtext::Real& coefficient = coefficients[static_cast<std::size_t>(k)];
-    numtext::assign_product(product, root, running_value);
+    numtext::assign_product(faults, product, root, running_value);
     write_number_field(console, kProductRow, entry_field_column(k), product, kCoefficientWidth);
-    numtext::assign_sum(running_value, product, coefficient);
+    numtext::assign_sum(faults, running_value, product, coefficient);
     write_number_field(console, kRunningValueRow, entry_field_column(k), running_value, kCoefficientWidth);
     equation.write_column(k, coefficient, running_value);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "numtext/arithmetic_faults.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
@@ -23,7 +24,8 @@ void remove_rule_segment(console::Console& console, int k);
 
 // One division by (x - root): the root and coefficients on row 2, products
 // on row 3, running values on row 5, and the equation on the rows below.
+// A product or sum that overflows goes on the run's fault record.
 void show_division(console::Console& console, const numtext::Real& root,
-                   const CoefficientList& coefficients, int count);
+                   const CoefficientList& coefficients, int count, numtext::ArithmeticFaults& faults);
 
 }  // namespace synthdiv::division

@@ -19,23 +19,23 @@ const std::string kCorner = "\xC0";
 struct Tableau : ::testing::Test {
   console::ScriptedBackend backend;
   console::Console console{backend};
+  numtext::ArithmeticFaults faults;
 
   void divide(const std::vector<numtext::Real>& values, numtext::Real root) {
     CoefficientList list{};
     for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i];
     console.clear_screen();
-    show_division(console, root, list, static_cast<int>(values.size()));
+    show_division(console, root, list, static_cast<int>(values.size()), faults);
   }
   std::string row(int r) const { return trimmed_row(console.screen(), r); }
 };
 
 TEST_F(Tableau, ProductsAndRunningValuesColumnByColumn) {
-  numtext::reset_pending_error_code();
   divide({2, -3, 0, 5}, 2);
   EXPECT_EQ(row(2), "       2" + kBar + "      2      -3       0       5");
   EXPECT_EQ(row(3), "               0       4       2       4");
   EXPECT_EQ(row(5), "               2       1       2       9");
-  EXPECT_EQ(numtext::pending_error_code(), 0);
+  EXPECT_EQ(faults.pending_code(), 0);
 }
 
 TEST_F(Tableau, RootZeroAndOneAndANegativeRoot) {
@@ -52,14 +52,12 @@ TEST_F(Tableau, RootZeroAndOneAndANegativeRoot) {
 }
 
 TEST_F(Tableau, OverflowingProductKeepsThePreviousProduct) {
-  numtext::reset_pending_error_code();
   divide({1e4000L, 1e4000L, 1}, 1e4000L);
   // r x S overflows in columns 1 and 2: the product stays 0 and is added.
   EXPECT_EQ(row(3), "               0       0       0");
   // 1E+4000 is wider than its field; the next field covers the surplus.
   EXPECT_EQ(row(5), "         %1E+4000%1E+4000      1");
-  EXPECT_EQ(numtext::pending_error_code(), 6);
-  numtext::reset_pending_error_code();
+  EXPECT_EQ(faults.pending_code(), 6);
 }
 
 TEST_F(Tableau, WideLastFieldStaysAtItsColumn) {

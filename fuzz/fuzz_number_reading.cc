@@ -16,7 +16,6 @@ using synthdiv::numtext::Real;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  synthdiv::numtext::reset_pending_error_code();
 
   const Real reading = synthdiv::numtext::number_reading(text);
   FUZZ_CHECK(synthdiv::numtext::is_finite_real(reading));
@@ -27,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (magnitude >= 1e-4914L && magnitude <= 9.99999999999999e4931L) {
     FUZZ_CHECK(synthdiv::numtext::canonical_number_text(synthdiv::numtext::number_reading(shown)) == shown);
   }
-  FUZZ_CHECK(synthdiv::numtext::pending_error_code() == 0);
 
-  const Real value = synthdiv::division::value_of_number_text(text);
+  synthdiv::numtext::ArithmeticFaults faults;
+  const Real value = synthdiv::division::value_of_number_text(text, faults);
   FUZZ_CHECK(synthdiv::numtext::is_finite_real(value));
   // Without a "/" the fraction input is the plain reading.
   if (text.find('/') == std::string_view::npos) FUZZ_CHECK(value == reading);

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/fatal_error.h"
 #include "fuzz/fuzz_check.h"
 #include "numtext/canonical_text.h"
+#include "numtext/fatal_error.h"
 #include "numtext/format_mask.h"
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using synthdiv::FatalError;
+using synthdiv::numtext::FatalError;
 using synthdiv::numtext::Real;
 
 constexpr std::size_t kValueBytes = 10;
@@ -70,7 +70,7 @@ void check_number_texts(const Real& x, int width, std::string_view mask) {
     const std::string printed = synthdiv::numtext::format_with_mask(mask, x);
     FUZZ_CHECK(printed.size() >= digit_field_width(mask));
   } catch (const FatalError& error) {
-    FUZZ_CHECK(error.code == 5 && error.place == synthdiv::FailingPlace::kFormatWithMask);
+    FUZZ_CHECK(error.code == 5 && error.place == synthdiv::numtext::FailingPlace::kFormatWithMask);
   }
 }
 

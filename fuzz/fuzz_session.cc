@@ -11,7 +11,6 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "fuzz/fuzz_check.h"
-#include "numtext/arithmetic_faults.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ std::vector<KeyEvent> keys_from(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  synthdiv::numtext::reset_pending_error_code();
   synthdiv::console::ScriptedBackend backend(keys_from(data, size));
   synthdiv::console::Console console(backend);
   const int status = synthdiv::app::run_main_loop(console);

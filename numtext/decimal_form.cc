@@ -51,4 +51,9 @@ DecimalForm decimal_form_18(const Real& x) {
   return {y, k + 1, bits.sign()};
 }
 
+DecimalForm checked_decimal_form(const Real& value, FailingPlace place) {
+  if (!is_finite_real(value)) throw FatalError{6, place};
+  return decimal_form_18(value);
+}
+
 }  // namespace synthdiv::numtext

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "numtext/fatal_error.h"
 #include "numtext/real.h"
 
 namespace synthdiv::numtext {
@@ -48,5 +49,9 @@ inline constexpr std::uint64_t kIntegerPowersOfTen[20] = {
 
 // Precondition: is_finite_real(x).
 DecimalForm decimal_form_18(const Real& x);
+
+// The 18-digit form of a value that must be a proper finite real; anything
+// else is the fatal error report, code 6, raised at `place`.
+DecimalForm checked_decimal_form(const Real& value, FailingPlace place);
 
 }  // namespace synthdiv::numtext

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,28 +21,11 @@ namespace synthdiv::numtext {
 //   "#.#E+##", 1.5e20    -> "%1.5E+20E"    (the "E" after the field is copied)
 // The characters after the digit field are copied up to the start of
 // another field ("#", "!", "&", "+#", ".#", ...); "_" copies the next one.
-// A mask without a digit field is the fatal error report, code 5; a value
-// that is not a finite real, code 6.
+// A mask without a digit position is the fatal error report, code 5; a
+// value that is not a finite real, code 6.
 std::string format_with_mask(std::string_view mask, const Real& value);
 
 // The same for a value whose 18-digit form the caller already holds.
 std::string format_with_mask(std::string_view mask, const DecimalForm& form);
-
-// A digit field read off a mask: "#####.#" has 5 integer positions, 1
-// fraction position and the point.
-struct DigitField {
-  std::int64_t integer_positions = 0;
-  std::int64_t fraction_positions = 0;
-  bool point = false;
-};
-
-// The same for a caller that knows the digit field's shape; `rest` is the
-// mask after the digit field, the source of the literal text.
-std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form);
-
-// The same text built digit by digit, the way long fields are printed; the
-// usual fields keep their digits in one integer instead, and the tests hold
-// that way against this one.
-std::string format_with_mask_digit_by_digit(std::string_view mask, const DecimalForm& form);
 
 }  // namespace synthdiv::numtext

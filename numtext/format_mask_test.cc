@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "console/fatal_error.h"
+#include "numtext/fatal_error.h"
 #include "numtext/real_bits.h"
 
 namespace synthdiv::numtext {

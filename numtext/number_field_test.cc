@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "console/fatal_error.h"
+#include "numtext/fatal_error.h"
 
 namespace synthdiv::numtext {
 namespace {

@@ -24,7 +24,8 @@ constexpr Real kSaturatedMagnitude = 0x1p127L;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Eight characters at once (little-endian load), for the long mantissas of
-// fractions such as ".333333333333333".
+// fractions such as ".333333333333333": digit by digit the reading is a
+// tenth slower, and it is already short of its speed goal.
 std::uint64_t load_eight(const char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, sizeof v);

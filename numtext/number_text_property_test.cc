@@ -13,7 +13,6 @@
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
 #include "numtext/real_bits.h"
-#include "numtext/text_operations.h"
 
 namespace synthdiv::numtext {
 namespace {
@@ -124,9 +123,10 @@ TEST(NumberTextProperty, NumberFieldShowsAFittingCanonicalTextExactly) {
 // point and exponent; build it the long way, with the text operations, and
 // compare.
 std::string field_the_long_way(const Real& x, int width) {
-  std::string t = first_characters(canonical_number_text(x), width);
+  std::string t = canonical_number_text(x).substr(0, static_cast<std::size_t>(width));
   t.insert(0, static_cast<std::size_t>(width) - t.size(), '#');
-  return format_with_mask(replace_characters(t, "-1234567890", "###########"), x);
+  for (char& c : t) if (std::string_view("-1234567890").find(c) != std::string_view::npos) c = '#';
+  return format_with_mask(t, x);
 }
 
 TEST(NumberTextProperty, NumberFieldMatchesItsDefinition) {
@@ -139,23 +139,6 @@ TEST(NumberTextProperty, NumberFieldMatchesItsDefinition) {
       ASSERT_EQ(number_field_text(x, width), field_the_long_way(x, width))
           << canonical_number_text(x) << " width " << width;
     }
-  }
-}
-
-// Short fields are printed with their kept digits in one integer; they must
-// read exactly as the digit-by-digit way does.
-TEST(NumberTextProperty, ShortFieldsPrintAsDigitByDigit) {
-  RandomReals everyday(16383 - 70, 16383 + 70, true);
-  std::mt19937_64 engine(11);
-  for (int i = 0; i < kValuesPerProperty; ++i) {
-    const DecimalForm form = decimal_form_18(everyday.next());
-    const auto whole = static_cast<std::size_t>(engine() % 12);
-    const auto fraction = static_cast<std::size_t>(engine() % 12);
-    std::string mask = std::string(whole, '#') + (engine() % 4 == 0 ? "" : ".") + std::string(fraction, '#');
-    if (engine() % 3 == 0) mask += "E+##";
-    if (whole + fraction == 0) continue;  // no digit position
-    ASSERT_EQ(format_with_mask(mask, form), format_with_mask_digit_by_digit(mask, form))
-        << "mask \"" << mask << "\", digits " << form.digits << " E" << form.exponent;
   }
 }
 

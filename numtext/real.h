@@ -17,8 +17,6 @@ namespace synthdiv::numtext {
 using Real = SoftReal;
 
 inline Real absolute_value(const Real& x) { return Real::from_bits(x.significand(), x.sign_and_exponent() & 0x7fff); }
-// To the nearest integer, ties to even.
-inline Real rounded_to_integer(const Real& x) { return x.nearest_integer(); }
 
 }  // namespace synthdiv::numtext
 #else
@@ -30,8 +28,6 @@ namespace synthdiv::numtext {
 using Real = long double;
 
 inline Real absolute_value(const Real& x) { return std::fabs(x); }
-// To the nearest integer, ties to even (the default rounding mode).
-inline Real rounded_to_integer(const Real& x) { return std::nearbyint(x); }
 
 }  // namespace synthdiv::numtext
 #endif
