@@ -136,7 +136,8 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
     for (std::size_t j = 0; j < length; ++j) text += alphabet[engine() % (j < 2 ? alphabet.size() : 16)];
     const Real short_reading = number_reading(text);
     const Real long_reading = number_reading(text + std::string(60, ' '));
-    ASSERT_TRUE(short_reading == long_reading && bits_of(short_reading).sign() == bits_of(long_reading).sign()) << text;
+    ASSERT_TRUE(short_reading == long_reading && bits_of(short_reading).sign() == bits_of(long_reading).sign())
+        << text;
   }
 }
 

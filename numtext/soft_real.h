@@ -331,7 +331,8 @@ class SoftReal {
     const Wide dividend = Wide{ua.significand} << 64;
     const Wide quotient = dividend / ub.significand;
     const Wide twice_rest = (dividend - quotient * ub.significand) << 1;
-    const unsigned tail = twice_rest == 0 ? 0u : twice_rest < ub.significand ? 1u : twice_rest == ub.significand ? 2u : 3u;
+    const Wide b = ub.significand;
+    const unsigned tail = twice_rest == 0 ? 0u : twice_rest < b ? 1u : twice_rest == b ? 2u : 3u;
     return round_and_pack(ua.negative != ub.negative, ua.exponent - ub.exponent - 66, (quotient << 2) | tail);
   }
 

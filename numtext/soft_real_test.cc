@@ -48,12 +48,15 @@ TEST(SoftReal, GivesTheHardwaresBits) {
            Answer{"half the least subnormal ties to 0", tiny * SoftReal(0.5), bits(0x0000, 0)},
            Answer{"1.5 least subnormals tie to 2", tiny * SoftReal(1.5), bits(0x0000, 2)},
            Answer{"largest subnormal", below_normal, bits(0x0000, 0x7FFFFFFFFFFFFFFF)},
-           Answer{"rounds up into the normals", below_normal * (one + SoftReal(0x1p-63)), bits(0x0001, 0x8000000000000000)},
+           Answer{"rounds up into the normals", below_normal * (one + SoftReal(0x1p-63)),
+                  bits(0x0001, 0x8000000000000000)},
            Answer{"1 + half an ulp ties to 1", one + SoftReal(0x1p-64), bits(0x3FFF, 0x8000000000000000)},
-           Answer{"odd + half an ulp ties up", (one + SoftReal(0x1p-63)) + SoftReal(0x1p-64), bits(0x3FFF, 0x8000000000000002)},
+           Answer{"odd + half an ulp ties up", (one + SoftReal(0x1p-63)) + SoftReal(0x1p-64),
+                  bits(0x3FFF, 0x8000000000000002)},
            Answer{"nearest integer of -2.5", SoftReal(-2.5).nearest_integer(), bits(0xC000, 0x8000000000000000)},
            Answer{"nearest integer of -0.5", SoftReal(-0.5).nearest_integer(), bits(0x8000, 0)},
-           Answer{"the least 64-bit integer", SoftReal(std::numeric_limits<std::int64_t>::min()), bits(0xC03E, 0x8000000000000000)},
+           Answer{"the least 64-bit integer", SoftReal(std::numeric_limits<std::int64_t>::min()),
+                  bits(0xC03E, 0x8000000000000000)},
            Answer{"0.1L", SoftReal(0.1L), bits(0x3FFB, 0xCCCCCCCCCCCCCCCD)},
            Answer{"1e4000L", SoftReal(1e4000L), bits(0x73E6, 0xD1BA8323FE558C61)},
            Answer{"-0.0", SoftReal(-0.0), bits(0x8000, 0)},
@@ -92,10 +95,11 @@ TEST(SoftReal, ConvertsBackTowardZero) {
     SoftReal value;
     std::int64_t expected;
   };
-  for (const Case& c : {Case{2.75, 2}, Case{-2.75, -2}, Case{SoftReal(0x1p61) * 3, std::int64_t{3} << 61}, Case{-0.0, 0},
-                        Case{Limits::denorm_min(), 0},
-                        Case{SoftReal(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min()},
-                        Case{1e30, std::numeric_limits<std::int64_t>::max()}}) {
+  for (const Case& c :
+       {Case{2.75, 2}, Case{-2.75, -2}, Case{SoftReal(0x1p61) * 3, std::int64_t{3} << 61}, Case{-0.0, 0},
+        Case{Limits::denorm_min(), 0},
+        Case{SoftReal(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min()},
+        Case{1e30, std::numeric_limits<std::int64_t>::max()}}) {
     EXPECT_EQ(static_cast<std::int64_t>(c.value), c.expected);
   }
   EXPECT_EQ(static_cast<short>(SoftReal(-32768)), -32768);
