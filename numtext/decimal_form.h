@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "numtext/fatal_error.h"
@@ -24,28 +25,15 @@ inline constexpr std::uint64_t kSmallest18Digits = 100'000'000'000'000'000u;
 inline constexpr std::uint64_t kSmallest19Digits = 1'000'000'000'000'000'000u;
 
 // 10^0 .. 10^19, all of them below 2^64.
-inline constexpr std::uint64_t kIntegerPowersOfTen[20] = {
-    1u,
-    10u,
-    100u,
-    1'000u,
-    10'000u,
-    100'000u,
-    1'000'000u,
-    10'000'000u,
-    100'000'000u,
-    1'000'000'000u,
-    10'000'000'000u,
-    100'000'000'000u,
-    1'000'000'000'000u,
-    10'000'000'000'000u,
-    100'000'000'000'000u,
-    1'000'000'000'000'000u,
-    10'000'000'000'000'000u,
-    100'000'000'000'000'000u,
-    1'000'000'000'000'000'000u,
-    10'000'000'000'000'000'000u,
-};
+inline constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t p = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = p;
+    p *= 10;  // wraps after the last entry, which is never used
+  }
+  return powers;
+}();
 
 // Precondition: is_finite_real(x).
 DecimalForm decimal_form_18(const Real& x);

@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::int64_t kFormDigits = 18;
 
-// A digit field read off the front of a mask: "#####.#" has 5 integer
-// positions, 1 fraction position and the point, 7 characters.
-struct DigitField {
-  std::int64_t integer_positions = 0;
-  std::int64_t fraction_positions = 0;
-  bool point = false;
-  std::size_t length = 0;
-};
-
 DigitField read_digit_field(std::string_view mask) {
   DigitField field;
   for (; field.length < mask.size(); ++field.length) {
@@ -153,8 +144,11 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
 
 std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
   const DigitField field = read_digit_field(mask);
+  return format_with_digit_field(field, mask.substr(field.length), form);
+}
+
+std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {
   if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
-  const std::string_view rest = mask.substr(field.length);
   const std::int64_t f = field.fraction_positions;
   const std::int64_t exponent = form.exponent;
   const bool negative = form.negative && form.digits != 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,20 @@ std::string format_with_mask(std::string_view mask, const Real& value);
 
 // The same for a value whose 18-digit form the caller already holds.
 std::string format_with_mask(std::string_view mask, const DecimalForm& form);
+
+// The digit field from a mask's first character: "#####.#E+" has 5 integer
+// positions, 1 fraction position and the point, in 7 characters.
+struct DigitField {
+  std::int64_t integer_positions = 0;
+  std::int64_t fraction_positions = 0;
+  bool point = false;
+  std::size_t length = 0;
+};
+
+// The same printing for a mask already read: its digit field, and `rest`,
+// the mask after it. The number field knows its digit field without
+// writing the mask out and reading it back, which costs a sixth of its time
+// and its speed goal.
+std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form);
 
 }  // namespace synthdiv::numtext

@@ -179,8 +179,12 @@ Real number_reading(std::string_view t) {
   const int q = static_cast<int>(order) - kept_count;
   const auto magnitude = static_cast<std::int64_t>(kept);
   const Real m = static_cast<Real>(negative ? -magnitude : magnitude);
-  if (q > 0) return m * scale_by_power_of_ten(1, q);
-  return m / scale_by_power_of_ten(1, -q);
+  // The power is 1 scaled by 10^|q| under the rule; below 10^28 that is the
+  // exact table entry, taken directly so that no 1 is stored for the call.
+  const int a = q < 0 ? -q : q;
+  const Real power = a < static_cast<int>(kExactPowersOfTen.size()) ? kExactPowersOfTen[static_cast<unsigned>(a)]
+                                                                    : scale_by_large_power_of_ten(1, a);
+  return q > 0 ? m * power : m / power;
 }
 
 }  // namespace synthdiv::numtext
