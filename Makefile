@@ -22,6 +22,12 @@ test:
 	cmake --build --preset asan
 	ctest --preset asan
 	$(MAKE) fuzz-smoke FUZZ_CONFIGURE="$(STRICT)"
+	# The software real: the whole suite with it forced on this machine, then
+	# the aarch64 cross-build under qemu.
+	cmake --preset soft $(STRICT)
+	cmake --build --preset soft
+	ctest --preset soft
+	./tests/cross/aarch64.sh
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:

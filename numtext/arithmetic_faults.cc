@@ -1,18 +1,20 @@
 #include "numtext/arithmetic_faults.h"
 
-#include <cmath>
+#include "numtext/real_bits.h"
 
 namespace synthdiv::numtext {
 namespace {
 
-// A non-finite result from finite operands is an overflow; a NaN can only
-// come from an operand that was not a proper real to begin with.
+// A non-finite result from finite operands is an overflow (an infinity: its
+// significand is the integer bit alone); a NaN can only come from an
+// operand that was not a proper real to begin with.
 bool store_if_finite(ArithmeticFaults& faults, Real& destination, const Real& result) {
-  if (std::isfinite(result)) {
+  if (is_finite_real(result)) {
     destination = result;
     return true;
   }
-  faults.record(std::isnan(result) ? kInvalidOperationCode : kOverflowCode);
+  const bool not_a_number = (bits_of(result).significand << 1) != 0;
+  faults.record(not_a_number ? kInvalidOperationCode : kOverflowCode);
   return false;
 }
 

@@ -1,18 +1,19 @@
 #include "numtext/decimal_form.h"
 
-#include <cmath>
-
 #include "numtext/power_of_ten.h"
 #include "numtext/real_bits.h"
 
 namespace synthdiv::numtext {
 namespace {
 
+// A constant, so that no conversion from long double is left for run time.
+constexpr Real kTwoTo63 = 0x1p63L;
+
 // The nearest integer, ties to even, of 0 ≤ a < 2^63: adding 2^63 leaves a
 // unit in the last place of 1, so the addition itself rounds a (once, ties
 // to even), and the sum's significand holds 2^63 + the result.
 std::uint64_t nearest_integer(const Real& a) {
-  const Real shifted = a + 0x1p63L;
+  const Real shifted = a + kTwoTo63;
   return bits_of(shifted).significand - (std::uint64_t{1} << 63);
 }
 
@@ -37,7 +38,7 @@ DecimalForm decimal_form_18(const Real& x) {
   // for e > 0 (y then has 19 digits) and exact or one high for very small
   // magnitudes (y then has 17).
   int k = (e * 19728) >> 16;
-  const Real m = std::fabs(x);
+  const Real m = absolute_value(x);
   std::uint64_t y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
   if (y < kSmallest18Digits) {
     --k;
