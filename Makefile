@@ -2,7 +2,7 @@
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: run build test fuzz fuzz-smoke bench install clean
+.PHONY: run build test fuzz fuzz-smoke bench install clean web web-serve
 
 build:
 	cmake --preset dev >/dev/null
@@ -19,6 +19,7 @@ test:
 	cmake --build --preset asan
 	ctest --preset asan
 	$(MAKE) fuzz-smoke
+	./web/browser_test.sh build/dev/app/synthdiv build/web-test
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:
@@ -38,6 +39,23 @@ install:
 	cmake --preset release
 	cmake --build --preset release
 	cmake --install build/release --prefix $(PREFIX)
+
+# The program in a browser tab: build/web/ holds the page, the program's .js
+# and .wasm and the terminal emulator, ready for any static web server.
+# Debian's emcc runs its tools on the machine's node, which needs NODE_PATH
+# to find emcc's modules.
+WEB_PORT ?= 8000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	./web/install_tools.sh build
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_CXX_FLAGS=-fexceptions -DSYNTHDIV_TESTS=OFF -DSYNTHDIV_BENCH=OFF \
+	  -DSYNTHDIV_WEB_DIR=$(CURDIR)/build/web >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm --target web_page
+
+web-serve: web
+	@echo "serving on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
 clean:
 	rm -rf build
