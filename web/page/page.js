@@ -71,7 +71,11 @@ class Run {
 
   write(bytes) {
     this.writes += 1;
-    terminal.write(bytes, () => { this.writes -= 1; });
+    terminal.write(bytes, () => {
+      this.writes -= 1;
+      timings.lastFrame = performance.now();
+      if (timings.firstScreen === null) timings.firstScreen = timings.lastFrame;
+    });
   }
 
   // Called by the program each time it waits.
@@ -98,6 +102,10 @@ class Run {
 }
 
 let run = null;
+// When the first screen stood in the emulator (from the page's start) and
+// when the last key went down and the last frame was parsed, in ms.
+const timings = {firstScreen: null, lastKey: null, lastFrame: null};
+document.addEventListener('keydown', (event) => { timings.lastKey = event.timeStamp; }, true);
 let wasmBinary = null;  // kept after the first load, so a new start needs no server
 
 function showEnded(text) {
@@ -141,6 +149,7 @@ window.synthdivPage = {
     return rows;
   },
   cursor: () => ({row: terminal.buffer.active.cursorY + 1, column: terminal.buffer.active.cursorX + 1}),
+  timings: () => ({...timings}),
 };
 
 start();
