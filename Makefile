@@ -19,6 +19,12 @@ test:
 	cmake --build --preset asan
 	ctest --preset asan
 	$(MAKE) fuzz-smoke
+	# The software real: the whole suite with it forced on this machine, then
+	# the aarch64 cross-build under qemu.
+	cmake --preset soft
+	cmake --build --preset soft
+	ctest --preset soft
+	./tests/cross/aarch64.sh
 	./web/browser_test.sh build/dev/app/synthdiv build/web-test
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.

@@ -3,7 +3,6 @@
 // Input: 10 bytes of the value (significand, then sign and exponent), a
 // width byte, a flag byte, then the mask.
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,7 +44,8 @@ std::size_t digit_field_width(std::string_view mask) {
 void check_number_texts(const Real& x, int width, std::string_view mask) {
   const std::string canonical = synthdiv::numtext::canonical_number_text(x);
   FUZZ_CHECK(!canonical.empty() && canonical.size() <= synthdiv::numtext::kLongestCanonicalText);
-  if (std::fabs(x) >= 1e-4914L && std::fabs(x) <= 9.99999999999999e4931L) {
+  const Real magnitude = synthdiv::numtext::absolute_value(x);
+  if (magnitude >= 1e-4914L && magnitude <= 9.99999999999999e4931L) {
     FUZZ_CHECK(synthdiv::numtext::canonical_number_text(synthdiv::numtext::number_reading(canonical)) == canonical);
   }
 

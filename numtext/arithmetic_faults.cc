@@ -1,20 +1,22 @@
 #include "numtext/arithmetic_faults.h"
 
-#include <cmath>
+#include "numtext/real_bits.h"
 
 namespace synthdiv::numtext {
 namespace {
 
 int pending_code = 0;
 
-// A non-finite result from finite operands is an overflow; a NaN can only
-// come from an operand that was not a proper real to begin with.
+// A non-finite result from finite operands is an overflow (an infinity: its
+// significand is the integer bit alone); a NaN can only come from an
+// operand that was not a proper real to begin with.
 bool store_if_finite(Real& destination, const Real& result) {
-  if (std::isfinite(result)) {
+  if (is_finite_real(result)) {
     destination = result;
     return true;
   }
-  record_arithmetic_fault(std::isnan(result) ? kInvalidOperationCode : kOverflowCode);
+  const bool not_a_number = (bits_of(result).significand << 1) != 0;
+  record_arithmetic_fault(not_a_number ? kInvalidOperationCode : kOverflowCode);
   return false;
 }
 

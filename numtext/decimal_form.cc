@@ -1,7 +1,5 @@
 #include "numtext/decimal_form.h"
 
-#include <cmath>
-
 #include "numtext/power_of_ten.h"
 #include "numtext/real_bits.h"
 
@@ -37,7 +35,7 @@ DecimalForm decimal_form_18(const Real& x) {
   // for e > 0 (y then has 19 digits) and exact or one high for very small
   // magnitudes (y then has 17).
   int k = (e * 19728) >> 16;
-  const Real m = std::fabs(x);
+  const Real m = absolute_value(x);
   std::uint64_t y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
   if (y < kSmallest18Digits) {
     --k;

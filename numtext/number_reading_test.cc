@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numtext/canonical_text.h"
+#include "numtext/real_bits.h"
 
 namespace synthdiv::numtext {
 namespace {
@@ -20,7 +21,7 @@ struct Case {
 void expect_readings(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     const Real got = number_reading(c.text);
-    EXPECT_TRUE(got == c.reading && std::signbit(got) == std::signbit(c.reading))
+    EXPECT_TRUE(got == c.reading && bits_of(got).sign() == bits_of(c.reading).sign())
         << '"' << c.text << "\" read as " << canonical_number_text(got) << ", expected "
         << canonical_number_text(c.reading);
   }
@@ -135,7 +136,7 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
     for (std::size_t j = 0; j < length; ++j) text += alphabet[engine() % (j < 2 ? alphabet.size() : 16)];
     const Real short_reading = number_reading(text);
     const Real long_reading = number_reading(text + std::string(60, ' '));
-    ASSERT_TRUE(short_reading == long_reading && std::signbit(short_reading) == std::signbit(long_reading)) << text;
+    ASSERT_TRUE(short_reading == long_reading && bits_of(short_reading).sign() == bits_of(long_reading).sign()) << text;
   }
 }
 

@@ -87,7 +87,7 @@ TEST(NumberTextProperty, ReadingTheCanonicalTextBackGivesTheSameText) {
     int checked = 0;
     for (int i = 0; i < kValuesPerProperty; ++i) {
       const Real x = reals.next();
-      if (!(std::fabs(x) >= lowest && std::fabs(x) <= highest)) continue;
+      if (!(absolute_value(x) >= lowest && absolute_value(x) <= highest)) continue;
       const std::string t = canonical_number_text(x);
       ASSERT_EQ(canonical_number_text(number_reading(t)), t);
       ++checked;

@@ -21,18 +21,26 @@ struct RealBits {
 };
 
 inline RealBits bits_of(const Real& x) {
+#if SYNTHDIV_REAL_IS_SOFTWARE
+  return {x.significand(), x.sign_and_exponent()};
+#else
   RealBits bits;
   std::memcpy(&bits.significand, &x, sizeof bits.significand);
   std::memcpy(&bits.sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + 8,
               sizeof bits.sign_and_exponent);
   return bits;
+#endif
 }
 
 inline Real real_from_bits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
+#if SYNTHDIV_REAL_IS_SOFTWARE
+  return Real::from_bits(significand, sign_and_exponent);
+#else
   Real x = 0;
   std::memcpy(&x, &significand, sizeof significand);
   std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &sign_and_exponent, sizeof sign_and_exponent);
   return x;
+#endif
 }
 
 // A finite value the hardware accepts as an operand. Besides infinities and

@@ -1,6 +1,5 @@
 #include "numtext/whole_number.h"
 
-#include <cmath>
 #include <limits>
 
 #include "numtext/arithmetic_faults.h"
@@ -8,7 +7,7 @@
 namespace synthdiv::numtext {
 
 bool assign_whole_number(WholeNumber& destination, const Real& value) {
-  const Real rounded = std::nearbyint(value);  // the default mode: to nearest, ties to even
+  const Real rounded = rounded_to_integer(value);
   if (!(rounded >= std::numeric_limits<WholeNumber>::min() && rounded <= std::numeric_limits<WholeNumber>::max())) {
     record_arithmetic_fault(kOverflowCode);
     return false;

@@ -26,7 +26,7 @@ TEST(WholeNumber, RoundsToNearestWithTiesToEven) {
 }
 
 TEST(WholeNumber, ValueThatDoesNotFitIsAFault) {
-  for (const Real& value : {32767.5L, -32769.0L, 1e30L, std::numeric_limits<Real>::quiet_NaN()}) {
+  for (const Real& value : std::initializer_list<Real>{32767.5L, -32769.0L, 1e30L, std::numeric_limits<Real>::quiet_NaN()}) {
     reset_pending_error_code();
     WholeNumber w = 9;
     EXPECT_FALSE(assign_whole_number(w, value)) << static_cast<double>(value);

@@ -17,10 +17,14 @@ screens as text to another. A case file:
                                 no trailing blanks, form feed lines between)
 
 Whatever the input, nothing may be written to standard error.
+SYNTHDIV_RUNNER, when set, is a command put in front of the program (an
+emulator for a program built for another machine).
 """
 
 import random
+import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -89,9 +93,10 @@ def not_snapshots(output):
 
 def main(program, path):
     inputs, status, expected, shape_only = parse(path)
+    command = shlex.split(os.environ.get("SYNTHDIV_RUNNER", "")) + [program]
     ok = True
     for label, input_bytes in inputs:
-        result = subprocess.run([program], input=input_bytes, capture_output=True, timeout=20)
+        result = subprocess.run(command, input=input_bytes, capture_output=True, timeout=20)
         if shape_only:
             problem = not_snapshots(result.stdout)
             if problem:

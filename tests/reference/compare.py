@@ -6,7 +6,9 @@ random cases and reports every case where they disagree.
 Exit status 0 when all cases agree, 1 otherwise."""
 import argparse
 import multiprocessing
+import os
 import random
+import shlex
 import subprocess
 import sys
 from fractions import Fraction
@@ -199,7 +201,9 @@ def main():
 
     cases = generate(args.seed, args.cases)
     feed = "".join("%s %s\n" % case for case in cases)
-    run = subprocess.run([args.driver], input=feed, capture_output=True, text=True, encoding="latin-1", check=True)
+    # SYNTHDIV_RUNNER: a command in front of the driver, such as an emulator.
+    runner = shlex.split(os.environ.get("SYNTHDIV_RUNNER", ""))
+    run = subprocess.run(runner + [args.driver], input=feed, capture_output=True, text=True, encoding="latin-1", check=True)
     actual = run.stdout.split("\n")[: len(cases)]
     with multiprocessing.Pool(args.jobs) as pool:
         model = pool.map(expected, cases, chunksize=64)

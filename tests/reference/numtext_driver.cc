@@ -16,6 +16,7 @@
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
 #include "numtext/real.h"
+#include "numtext/real_bits.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool text_of_hex(const std::string& hex, std::string& text) {
 // The library stops the program on a value that is not finite; the
 // reference never asks for one, so say so instead of stopping.
 std::string texts_of(const Real& value) {
-  if (!std::isfinite(value)) return "NOT-FINITE";
+  if (!synthdiv::numtext::is_finite_real(value)) return "NOT-FINITE";
   return synthdiv::numtext::canonical_number_text(value) + '\t' +
          synthdiv::numtext::number_field_text(value, 7) + '\t' +
          synthdiv::numtext::number_field_text(value, 8);
