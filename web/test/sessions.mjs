@@ -5,6 +5,7 @@
 export const SESSIONS = [
   {name: 'road of one division', keys: '1\n-6\n11\n-6\n\n2\n\n\n', cursors: [[1, 2, 11], [16, 3, 1]]},
   {name: 'fractions, exponents and a zero divisor', keys: '1/3\n-2.5e1\n3/0\n\n1/2\nx\n'},
+  {name: 'huge and tiny numbers, a product that overflows', keys: '1e4000\n-2.5e-4000\n7\n\n1e4000\n \n'},
   {name: 'eight coefficients', keys: '1\n-2\n3\n-4\n5\n-6\n7\n-8\n-1\n \n'},
   {
     name: 'Backspace, Left and Esc editing',
