@@ -20,8 +20,8 @@ export function chromiumPath() {
   }
 }
 
-export async function openBrowser(folder, executablePath) {
-  const server = await serve(folder);
+export async function openBrowser(folder, executablePath, extraPages = {}) {
+  const server = await serve(folder, extraPages);
   const profile = await mkdtemp(join(tmpdir(), 'synthdiv-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -44,13 +44,13 @@ export async function openBrowser(folder, executablePath) {
 
 // Opens the page and waits for the program's first screen. Every request
 // the page makes is recorded.
-export async function openPage(session) {
+export async function openPage(session, path = '/') {
   const page = await session.browser.newPage();
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(`${session.server.origin}/`);
+  await page.goto(`${session.server.origin}${path}`);
   await settled(page);
   return {page, requests, errors};
 }

@@ -9,10 +9,10 @@ import {chromiumPath, openBrowser, openPage, press, settled} from './browser.mjs
 const [pageFolder, loads = '20', keys = '200'] = process.argv.slice(2);
 
 // The floor page keeps the same timings as the program's page.
-const floorPage = (origin) => `<!doctype html>
-<link rel="icon" href="data:,"><link rel="stylesheet" href="${origin}/xterm.css">
+const FLOOR_PAGE = `<!doctype html>
+<link rel="icon" href="data:,"><link rel="stylesheet" href="xterm.css">
 <div id="terminal"></div>
-<script src="${origin}/xterm.js"></script>
+<script src="xterm.js"></script>
 <script>
   const timings = {firstScreen: null, lastKey: null, lastFrame: null};
   let writes = 0;
@@ -33,12 +33,7 @@ const floorPage = (origin) => `<!doctype html>
   window.synthdivPage = {idle: () => writes === 0, timings: () => ({...timings})};
 </script>`;
 
-async function openFloor(session) {
-  const page = await session.browser.newPage();
-  await page.setContent(floorPage(session.server.origin));
-  await settled(page);
-  return {page};
-}
+const openFloor = (session) => openPage(session, '/floor.html');
 
 function summary(samples) {
   const sorted = [...samples].sort((a, b) => a - b);
@@ -46,14 +41,18 @@ function summary(samples) {
   return `median ${at(0.5).toFixed(2)}, p90 ${at(0.9).toFixed(2)}, max ${sorted[sorted.length - 1].toFixed(2)}`;
 }
 
-async function firstScreens(session, open) {
-  const samples = [];
+// The two pages load in turn, so both see the same load on the machine.
+async function firstScreens(session) {
+  const program = [];
+  const floor = [];
   for (let i = 0; i < Number(loads); i++) {
-    const {page} = await open(session);
-    samples.push((await page.evaluate(() => window.synthdivPage.timings())).firstScreen);
-    await page.close();
+    for (const [open, samples] of [[openPage, program], [openFloor, floor]]) {
+      const {page} = await open(session);
+      samples.push((await page.evaluate(() => window.synthdivPage.timings())).firstScreen);
+      await page.close();
+    }
   }
-  return samples;
+  return [program, floor];
 }
 
 async function echoes(session, open) {
@@ -70,10 +69,10 @@ async function echoes(session, open) {
   return samples;
 }
 
-const session = await openBrowser(pageFolder, chromiumPath());
+const session = await openBrowser(pageFolder, chromiumPath(), {'/floor.html': FLOOR_PAGE});
 try {
   const rows = [
-    ['page start to first screen, ms', await firstScreens(session, openPage), await firstScreens(session, openFloor)],
+    ['page start to first screen, ms', ...(await firstScreens(session))],
     ['key down to echo parsed, ms', await echoes(session, openPage), await echoes(session, openFloor)],
   ];
   for (const [what, program, floor] of rows) {

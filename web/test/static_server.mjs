@@ -1,5 +1,5 @@
 // A static file server on 127.0.0.1 for the page's folder, as web-serve
-// runs one; it also lists every path asked for.
+// runs one, with extra pages given as text; it also lists every path asked for.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
@@ -11,11 +11,15 @@ const TYPES = {
   '.wasm': 'application/wasm',
 };
 
-export async function serve(folder) {
+export async function serve(folder, extraPages = {}) {
   const asked = [];
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
     asked.push(path);
+    if (path in extraPages) {
+      response.writeHead(200, {'Content-Type': TYPES['.html']}).end(extraPages[path]);
+      return;
+    }
     const file = normalize(join(folder, path === '/' ? 'index.html' : path));
     if (!file.startsWith(normalize(folder))) {
       response.writeHead(403).end();
