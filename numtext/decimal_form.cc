@@ -9,8 +9,11 @@ namespace {
 // The nearest integer, ties to even, of 0 ≤ a < 2^63: adding 2^63 leaves a
 // unit in the last place of 1, so the addition itself rounds a (once, ties
 // to even), and the sum's significand holds 2^63 + the result.
+// (A constant, so that no conversion from long double is left for run time.)
+constexpr Real kTwoTo63 = 0x1p63L;
+
 std::uint64_t nearest_integer(const Real& a) {
-  const Real shifted = a + 0x1p63L;
+  const Real shifted = a + kTwoTo63;
   return bits_of(shifted).significand - (std::uint64_t{1} << 63);
 }
 

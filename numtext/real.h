@@ -15,7 +15,6 @@
 namespace synthdiv::numtext {
 
 using Real = SoftReal;
-inline constexpr bool kRealIsSoftware = true;
 
 inline Real absolute_value(const Real& x) { return Real::from_bits(x.significand(), x.sign_and_exponent() & 0x7fff); }
 // To the nearest integer, ties to even.
@@ -29,7 +28,6 @@ inline Real rounded_to_integer(const Real& x) { return x.nearest_integer(); }
 namespace synthdiv::numtext {
 
 using Real = long double;
-inline constexpr bool kRealIsSoftware = false;
 
 inline Real absolute_value(const Real& x) { return std::fabs(x); }
 // To the nearest integer, ties to even (the default rounding mode).

@@ -135,17 +135,10 @@ Bits partner(Operands& draw, const Bits& a, Operation operation) {
   return draw.with_field(fb);
 }
 
-long double on_hardware(Operation operation, long double a, long double b) {
-  switch (operation) {
-    case Operation::kSum: return a + b;
-    case Operation::kDifference: return a - b;
-    case Operation::kProduct: return a * b;
-    case Operation::kQuotient: return a / b;
-  }
-  return 0;
-}
-
-SoftReal in_software(Operation operation, const SoftReal& a, const SoftReal& b) {
+// The same expression for both types: long double on the x87 unit, and
+// the software real.
+template <typename T>
+T apply(Operation operation, const T& a, const T& b) {
   switch (operation) {
     case Operation::kSum: return a + b;
     case Operation::kDifference: return a - b;
@@ -207,8 +200,8 @@ TEST_P(SoftRealAgainstHardware, EveryPairGivesTheSameBits) {
     const bool swap = draw.below(2) == 0;  // the edge partner on either side
     const Bits& left = swap ? b : a;
     const Bits& right = swap ? a : b;
-    const Bits expected = bits_of(on_hardware(operation, hardware(left), hardware(right)));
-    const Bits got = bits_of(in_software(operation, software(left), software(right)));
+    const Bits expected = bits_of(apply(operation, hardware(left), hardware(right)));
+    const Bits got = bits_of(apply(operation, software(left), software(right)));
     if (got == expected) return {};
     return "operands " + hex(left) + " " + hex(right) + ": hardware " + hex(expected) + ", software " + hex(got);
   });
@@ -222,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Operations, SoftRealAgainstHardware,
 TEST(SoftRealAgainstHardwareToo, ComparisonsAndRoundingToIntegers) {
   on_every_core(pairs_per_operation(), [](Operands& draw) -> std::string {
     const Bits a = draw.any();
-    const Bits b = draw.below(4) == 0 ? a : draw.below(2) == 0 ? Bits{a.significand, static_cast<std::uint16_t>(a.sign_and_exponent ^ 0x8000)} : partner(draw, a, Operation::kSum);
+    // Itself, its negation (the two zeros among them) or a neighbour.
+    const Bits negated{a.significand, static_cast<std::uint16_t>(a.sign_and_exponent ^ 0x8000)};
+    const int pick = draw.below(4);
+    const Bits b = pick == 0 ? a : pick == 1 ? negated : partner(draw, a, Operation::kSum);
     const long double x = hardware(a);
     const long double y = hardware(b);
     const SoftReal sx = software(a);
