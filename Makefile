@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 # The test run stops at any compiler warning, as CI does.
 STRICT = -DSYNTHDIV_WARNINGS_AS_ERRORS=ON
 
-.PHONY: run build test fuzz fuzz-smoke bench package install clean
+.PHONY: run build test fuzz fuzz-smoke bench package install clean web web-serve
 
 # The program alone, as users install it: a C++20 compiler, CMake and Ninja.
 build:
@@ -28,6 +28,7 @@ test:
 	cmake --build --preset soft
 	ctest --preset soft
 	./tests/cross/aarch64.sh
+	./web/browser_test.sh build/dev/app/synthdiv build/web-test
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:
@@ -54,6 +55,23 @@ install:
 	cmake --preset release
 	cmake --build --preset release
 	cmake --install build/release --prefix $(PREFIX)
+
+# The program in a browser tab: build/web/ holds the page, the program's .js
+# and .wasm and the terminal emulator, ready for any static web server.
+# Debian's emcc runs its tools on the machine's node, which needs NODE_PATH
+# to find emcc's modules.
+WEB_PORT ?= 8000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	./web/install_tools.sh build
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_CXX_FLAGS=-fexceptions -DSYNTHDIV_SOFT_REAL=ON -DSYNTHDIV_TESTS=OFF -DSYNTHDIV_BENCH=OFF \
+	  -DSYNTHDIV_WEB_DIR=$(CURDIR)/build/web >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm --target web_page
+
+web-serve: web
+	@echo "serving on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
 clean:
 	rm -rf build

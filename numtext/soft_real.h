@@ -379,8 +379,9 @@ class SoftReal {
       }
     }
     // The sign of a zero or a NaN through double, whose bits a constant
-    // expression may look at.
-    const bool negative = (std::bit_cast<std::uint64_t>(static_cast<double>(value)) >> 63) != 0;
+    // expression may look at. The builtin, because not every standard
+    // library that compiles this has std::bit_cast yet (emscripten's).
+    const bool negative = (__builtin_bit_cast(std::uint64_t, static_cast<double>(value)) >> 63) != 0;
     if (value != value) return from_bits(0xC000000000000000u, negative ? 0xffff : 0x7fff);
     if (value == 0) return signed_zero(negative);
     T v = negative ? -value : value;
