@@ -37,6 +37,8 @@ class Console {
   void end_line();
   // The cursor's column, 1 while a wrap is pending.
   int cursor_column() const;
+  // The cursor's row (a pending wrap has not moved it yet).
+  int cursor_row() const { return screen_.row; }
   std::string read_line();
   std::string read_key();
   void close_console();

@@ -37,7 +37,7 @@ void draw_tableau_frame(console::Console& console, const CoefficientList& coeffi
   // The cursor stands past the bar, so the tab goes on to the next row. A
   // wide last field may already have run on to row 3; the bar still belongs
   // at column 9 there, over the field's tail if it reaches that far.
-  if (console.screen().row != kCoefficientRow) {
+  if (console.cursor_row() != kCoefficientRow) {
     console.set_cursor_position(kProductRow, std::min(console.cursor_column(), kBarColumn));
   }
   console.tab_to_column(kBarColumn);
