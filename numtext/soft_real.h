@@ -451,8 +451,22 @@ class SoftRealDivisor {
       ++q;
       r -= d;
     }
-    const Wide quotient = (Wide{top} << 64) | q;
-    return SoftReal::round_quotient(ua.negative != ub.negative, ua.exponent - ub.exponent, quotient, r, d);
+    const bool negative = ua.negative != ub.negative;
+    const int exponent = ua.exponent - ub.exponent;
+    // The quotient has 64 bits, or 65 with the top one: a normal result is
+    // rounded here, without the general rounding's normalising shifts.
+    const int field = exponent + (top ? 1 : 0) + SoftReal::kBias - 1;
+    if (field >= 1 && field < SoftReal::kLargestExponentField - 1) [[likely]] {
+      std::uint64_t significand = top ? SoftReal::kIntegerBit | (q >> 1) : q;
+      // Below the kept bits: for 65 bits the dropped last bit is the half
+      // and the remainder the rest; for 64 the remainder against half of d.
+      const bool above_half = top ? (q & 1u) != 0 && r != 0 : r > d - r;
+      const bool at_half = top ? (q & 1u) != 0 && r == 0 : r == d - r;
+      significand += above_half || (at_half && (significand & 1u) != 0) ? 1u : 0u;
+      if (significand == 0) [[unlikely]] return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
+      return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
+    }
+    return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
   }
 
   // floor((2^128 - 1) / d) - 2^64 for d with its top bit set.
