@@ -43,9 +43,11 @@ class SoftReal {
   // Exact for every integer type (64 bits fit the significand).
   template <std::integral T>
   constexpr SoftReal(T value) {  // NOLINT: converts implicitly, as a long double would
+    // The magnitude and the sign by arithmetic, not a branch: the sign of a
+    // typed number is a coin toss to the branch predictor.
     const bool negative = value < 0;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-    if (negative) magnitude = 0 - magnitude;
+    const std::uint64_t all_if_negative = 0 - static_cast<std::uint64_t>(negative);
+    const std::uint64_t magnitude = (static_cast<std::uint64_t>(value) ^ all_if_negative) - all_if_negative;
     *this = from_unsigned(negative, magnitude);
   }
 
@@ -189,8 +191,8 @@ class SoftReal {
   static constexpr SoftReal from_unsigned(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0) return signed_zero(negative);
     const int lead = std::countl_zero(magnitude);
-    return from_bits(magnitude << lead,
-                     static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (kBias + 63 - lead)));
+    const auto sign = static_cast<std::uint16_t>(static_cast<unsigned>(negative) << 15);
+    return from_bits(magnitude << lead, static_cast<std::uint16_t>(sign | (kBias + 63 - lead)));
   }
 
   // The one rounding: w × 2^exponent (w ≠ 0, its last bit possibly standing
