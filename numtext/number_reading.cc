@@ -130,8 +130,13 @@ Real number_reading(std::string_view t) {
   while (i < end && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')) ++i;
   if (i < end && t[i] == '&') return read_radix_form(t.substr(i + 1));
 
+  // A sign or none, counted in without a branch (which about every other
+  // text would miss).
   bool negative = false;
-  if (i < end && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  if (i < end) {
+    negative = t[i] == '-';
+    i += static_cast<std::size_t>(negative || t[i] == '+');
+  }
 
   // Mantissa: M holds the first 18 significant digits exactly; the order
   // counts significant digits before the point, or minus the zeros between
@@ -176,8 +181,10 @@ Real number_reading(std::string_view t) {
   // The sign goes into M (not zero here, and below 2^63), so the rounding is
   // the same and no branch on the sign is taken.
   const int q = static_cast<int>(order) - kept_count;
-  const auto magnitude = static_cast<std::int64_t>(kept);
-  const Real m = static_cast<Real>(negative ? -magnitude : magnitude);
+  // By arithmetic rather than a choice: a branch on the sign is missed on
+  // every other text.
+  const auto all_if_negative = -static_cast<std::int64_t>(negative);
+  const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
   // The power is 1 scaled by 10^|q| under the rule; below 10^28 that is the
   // exact table entry, taken directly so that no 1 is stored for the call.
   // For q = 0 (an integer, the commonest text) the quotient by the exact 1
