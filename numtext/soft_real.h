@@ -442,13 +442,14 @@ class SoftRealDivisor {
     // Möller and Granlund's division by a precomputed reciprocal: the
     // estimate is at most two below the quotient, and the remainder,
     // worked out exactly, says which.
+    // The first correction, taken about half the time, is done by
+    // arithmetic: as a branch it is missed as often as not.
     const Wide estimate = Wide{reciprocal_} * high + (Wide{high} << 64);
     std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
     std::uint64_t r = 0 - q * d;
-    if (r > static_cast<std::uint64_t>(estimate)) {
-      --q;
-      r += d;
-    }
+    const std::uint64_t over = r > static_cast<std::uint64_t>(estimate) ? 1u : 0u;
+    q -= over;
+    r += d & (0 - over);
     if (r >= d) [[unlikely]] {
       ++q;
       r -= d;
@@ -462,9 +463,12 @@ class SoftRealDivisor {
       std::uint64_t significand = top ? SoftReal::kIntegerBit | (q >> 1) : q;
       // Below the kept bits: for 65 bits the dropped last bit is the half
       // and the remainder the rest; for 64 the remainder against half of d.
-      const bool above_half = top ? (q & 1u) != 0 && r != 0 : r > d - r;
-      const bool at_half = top ? (q & 1u) != 0 && r == 0 : r == d - r;
-      significand += above_half || (at_half && (significand & 1u) != 0) ? 1u : 0u;
+      // Bitwise, not branched: whether a quotient has 65 bits is a coin toss.
+      const unsigned last = static_cast<unsigned>(q & 1u);
+      const unsigned rest = r != 0 ? 1u : 0u;
+      const unsigned above_half = top ? last & rest : (r > d - r ? 1u : 0u);
+      const unsigned at_half = top ? last & (rest ^ 1u) : (r == d - r ? 1u : 0u);
+      significand += above_half | (at_half & static_cast<unsigned>(significand & 1u));
       if (significand == 0) [[unlikely]] return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
       return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
     }
