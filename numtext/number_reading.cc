@@ -122,6 +122,13 @@ std::size_t read_digit_run(std::string_view t, std::size_t i, std::uint64_t& kep
 
 Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnitude : magnitude; }
 
+// m × 10^q for |q| beyond the exact powers, kept out of line: the reals it
+// passes by reference would otherwise give every reading a stack guard.
+[[gnu::noinline]] Real scaled_by_large_power(Real m, int q) {
+  const Real power = scale_by_large_power_of_ten(1, q < 0 ? -q : q);
+  return q > 0 ? m * power : m / power;
+}
+
 }  // namespace
 
 Real number_reading(std::string_view t) {
@@ -195,8 +202,7 @@ Real number_reading(std::string_view t) {
     const auto index = static_cast<unsigned>(a);
     return q > 0 ? m * kExactPowersOfTen[index] : m / kExactPowerOfTenDivisors[index];
   }
-  const Real power = scale_by_large_power_of_ten(1, a);
-  return q > 0 ? m * power : m / power;
+  return scaled_by_large_power(m, q);
 }
 
 }  // namespace synthdiv::numtext
