@@ -122,8 +122,9 @@ std::size_t read_digit_run(std::string_view t, std::size_t i, std::uint64_t& kep
 
 Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnitude : magnitude; }
 
-// m × 10^q for |q| beyond the exact powers, kept out of line: the reals it
-// passes by reference would otherwise give every reading a stack guard.
+// m × 10^q for |q| beyond the exact powers, kept out of line: the real it
+// passes by reference would otherwise give every reading the hardened
+// build's stack guard, a thirtieth of its time.
 [[gnu::noinline]] Real scaled_by_large_power(Real m, int q) {
   const Real power = scale_by_large_power_of_ten(1, q < 0 ? -q : q);
   return q > 0 ? m * power : m / power;
@@ -137,8 +138,8 @@ Real number_reading(std::string_view t) {
   while (i < end && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')) ++i;
   if (i < end && t[i] == '&') return read_radix_form(t.substr(i + 1));
 
-  // A sign or none, counted in without a branch (which about every other
-  // text would miss).
+  // A sign or none, counted in without a branch: signs come at random, and
+  // the branch measured slower.
   bool negative = false;
   if (i < end) {
     negative = t[i] == '-';
@@ -186,10 +187,8 @@ Real number_reading(std::string_view t) {
   if (order < kSmallestExactOrder) return with_sign(negative, 0);
 
   // The sign goes into M (not zero here, and below 2^63), so the rounding is
-  // the same and no branch on the sign is taken.
+  // the same, by arithmetic rather than a branch on the sign.
   const int q = static_cast<int>(order) - kept_count;
-  // By arithmetic rather than a choice: a branch on the sign is missed on
-  // every other text.
   const auto all_if_negative = -static_cast<std::int64_t>(negative);
   const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
   // The power is 1 scaled by 10^|q| under the rule; below 10^28 that is the

@@ -43,8 +43,8 @@ class SoftReal {
   // Exact for every integer type (64 bits fit the significand).
   template <std::integral T>
   constexpr SoftReal(T value) {  // NOLINT: converts implicitly, as a long double would
-    // The magnitude and the sign by arithmetic, not a branch: the sign of a
-    // typed number is a coin toss to the branch predictor.
+    // The magnitude by arithmetic, not a branch on the sign: measured
+    // faster in the number reading, where signs come at random.
     const bool negative = value < 0;
     const std::uint64_t all_if_negative = 0 - static_cast<std::uint64_t>(negative);
     const std::uint64_t magnitude = (static_cast<std::uint64_t>(value) ^ all_if_negative) - all_if_negative;
@@ -441,9 +441,8 @@ class SoftRealDivisor {
     const std::uint64_t high = top ? ua.significand - d : ua.significand;
     // Möller and Granlund's division by a precomputed reciprocal: the
     // estimate is at most two below the quotient, and the remainder,
-    // worked out exactly, says which.
-    // The first correction, taken about half the time, is done by
-    // arithmetic: as a branch it is missed as often as not.
+    // worked out exactly, says which. The first correction, needed about
+    // half the time, is arithmetic: as a branch it measured slower.
     const Wide estimate = Wide{reciprocal_} * high + (Wide{high} << 64);
     std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
     std::uint64_t r = 0 - q * d;
@@ -463,15 +462,17 @@ class SoftRealDivisor {
       std::uint64_t significand = top ? SoftReal::kIntegerBit | (q >> 1) : q;
       // Below the kept bits: for 65 bits the dropped last bit is the half
       // and the remainder the rest; for 64 the remainder against half of d.
-      // Bitwise, not branched: whether a quotient has 65 bits is a coin toss.
       const unsigned last = static_cast<unsigned>(q & 1u);
       const unsigned rest = r != 0 ? 1u : 0u;
       const unsigned above_half = top ? last & rest : (r > d - r ? 1u : 0u);
       const unsigned at_half = top ? last & (rest ^ 1u) : (r == d - r ? 1u : 0u);
       significand += above_half | (at_half & static_cast<unsigned>(significand & 1u));
-      if (significand == 0) [[unlikely]] return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
-      return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
+      if (significand != 0) [[likely]] {
+        return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
+      }
     }
+    // A carry out of the significand, a subnormal or an overflow: the
+    // general rounding.
     return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
   }
 
