@@ -15,6 +15,8 @@
 namespace synthdiv::numtext {
 
 using Real = SoftReal;
+// A divisor kept for many quotients; the software real saves its reciprocal.
+using RealDivisor = SoftRealDivisor;
 
 inline Real absolute_value(const Real& x) { return Real::from_bits(x.significand(), x.sign_and_exponent() & 0x7fff); }
 
@@ -26,6 +28,7 @@ inline Real absolute_value(const Real& x) { return Real::from_bits(x.significand
 namespace synthdiv::numtext {
 
 using Real = long double;
+using RealDivisor = long double;
 
 inline Real absolute_value(const Real& x) { return std::fabs(x); }
 

@@ -43,9 +43,11 @@ class SoftReal {
   // Exact for every integer type (64 bits fit the significand).
   template <std::integral T>
   constexpr SoftReal(T value) {  // NOLINT: converts implicitly, as a long double would
+    // The magnitude by arithmetic, not a branch on the sign: measured
+    // faster in the number reading, where signs come at random.
     const bool negative = value < 0;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-    if (negative) magnitude = 0 - magnitude;
+    const std::uint64_t all_if_negative = 0 - static_cast<std::uint64_t>(negative);
+    const std::uint64_t magnitude = (static_cast<std::uint64_t>(value) ^ all_if_negative) - all_if_negative;
     *this = from_unsigned(negative, magnitude);
   }
 
@@ -150,6 +152,8 @@ class SoftReal {
   static constexpr SoftReal default_nan() { return from_bits(0xC000000000000000u, 0xffff); }
 
  private:
+  friend class SoftRealDivisor;
+
   enum class Kind { kZero, kFinite, kInfinity, kNaN, kRefused };
 
   // A value taken apart: finite ones are significand × 2^exponent with the
@@ -187,8 +191,8 @@ class SoftReal {
   static constexpr SoftReal from_unsigned(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0) return signed_zero(negative);
     const int lead = std::countl_zero(magnitude);
-    return from_bits(magnitude << lead,
-                     static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (kBias + 63 - lead)));
+    const auto sign = static_cast<std::uint16_t>(static_cast<unsigned>(negative) << 15);
+    return from_bits(magnitude << lead, static_cast<std::uint16_t>(sign | (kBias + 63 - lead)));
   }
 
   // The one rounding: w × 2^exponent (w ≠ 0, its last bit possibly standing
@@ -330,10 +334,18 @@ class SoftReal {
     // two more: the half bit and a sticky bit.
     const Wide dividend = Wide{ua.significand} << 64;
     const Wide quotient = dividend / ub.significand;
-    const Wide twice_rest = (dividend - quotient * ub.significand) << 1;
-    const Wide b = ub.significand;
-    const unsigned tail = twice_rest == 0 ? 0u : twice_rest < b ? 1u : twice_rest == b ? 2u : 3u;
-    return round_and_pack(ua.negative != ub.negative, ua.exponent - ub.exponent - 66, (quotient << 2) | tail);
+    const auto rest = static_cast<std::uint64_t>(dividend - quotient * ub.significand);
+    return round_quotient(ua.negative != ub.negative, ua.exponent - ub.exponent, quotient, rest, ub.significand);
+  }
+
+  // The quotient (64 or 65 bits) of the significands, the first one moved up
+  // by 64 bits, and its remainder below d: the remainder against half of d
+  // gives two more bits, the half bit and a sticky bit.
+  static constexpr SoftReal round_quotient(bool negative, int exponent, Wide quotient, std::uint64_t rest,
+                                           std::uint64_t d) {
+    const std::uint64_t other = d - rest;  // rest < d: twice rest against d, without a carry out
+    const unsigned tail = rest == 0 ? 0u : rest < other ? 1u : rest == other ? 2u : 3u;
+    return round_and_pack(negative, exponent - 66, (quotient << 2) | tail);
   }
 
   enum class Order { kLess, kEqual, kGreater, kUnordered };
@@ -400,6 +412,78 @@ class SoftReal {
 
   std::uint64_t significand_ = 0;
   std::uint16_t sign_and_exponent_ = 0;
+};
+
+// A divisor used again and again (the powers of ten the number texts
+// scale by) with the reciprocal of its significand worked out once: a
+// quotient by it is then two products and an exact correction instead of
+// a 128/64-bit division, which is most of a reading's time otherwise.
+class SoftRealDivisor {
+ public:
+  constexpr explicit SoftRealDivisor(const SoftReal& value)
+      : value_(value), reciprocal_(reciprocal_of(value.significand() | SoftReal::kIntegerBit)) {}
+  constexpr const SoftReal& value() const { return value_; }
+
+  friend constexpr SoftReal operator/(const SoftReal& a, const SoftRealDivisor& b) { return b.divide_into(a); }
+
+ private:
+  __extension__ using Wide = unsigned __int128;
+  using Unpacked = SoftReal::Unpacked;
+
+  constexpr SoftReal divide_into(const SoftReal& a) const {
+    if (!SoftReal::both_normal(a, value_)) [[unlikely]] return SoftReal::divide(a, value_);
+    const Unpacked ua = SoftReal::unpack_normal(a);
+    const Unpacked ub = SoftReal::unpack_normal(value_);
+    const std::uint64_t d = ub.significand;
+    // The dividend is the significand followed by 64 zero bits; its top
+    // quotient bit comes off first so that the rest is a 2/1 division
+    // with a high word below d.
+    const bool top = ua.significand >= d;
+    const std::uint64_t high = top ? ua.significand - d : ua.significand;
+    // Möller and Granlund's division by a precomputed reciprocal: the
+    // estimate is at most two below the quotient, and the remainder,
+    // worked out exactly, says which. The first correction, needed about
+    // half the time, is arithmetic: as a branch it measured slower.
+    const Wide estimate = Wide{reciprocal_} * high + (Wide{high} << 64);
+    std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
+    std::uint64_t r = 0 - q * d;
+    const std::uint64_t over = r > static_cast<std::uint64_t>(estimate) ? 1u : 0u;
+    q -= over;
+    r += d & (0 - over);
+    if (r >= d) [[unlikely]] {
+      ++q;
+      r -= d;
+    }
+    const bool negative = ua.negative != ub.negative;
+    const int exponent = ua.exponent - ub.exponent;
+    // The quotient has 64 bits, or 65 with the top one: a normal result is
+    // rounded here, without the general rounding's normalising shifts.
+    const int field = exponent + (top ? 1 : 0) + SoftReal::kBias - 1;
+    if (field >= 1 && field < SoftReal::kLargestExponentField - 1) [[likely]] {
+      std::uint64_t significand = top ? SoftReal::kIntegerBit | (q >> 1) : q;
+      // Below the kept bits: for 65 bits the dropped last bit is the half
+      // and the remainder the rest; for 64 the remainder against half of d.
+      const unsigned last = static_cast<unsigned>(q & 1u);
+      const unsigned rest = r != 0 ? 1u : 0u;
+      const unsigned above_half = top ? last & rest : (r > d - r ? 1u : 0u);
+      const unsigned at_half = top ? last & (rest ^ 1u) : (r == d - r ? 1u : 0u);
+      significand += above_half | (at_half & static_cast<unsigned>(significand & 1u));
+      if (significand != 0) [[likely]] {
+        return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
+      }
+    }
+    // A carry out of the significand, a subnormal or an overflow: the
+    // general rounding.
+    return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
+  }
+
+  // floor((2^128 - 1) / d) - 2^64 for d with its top bit set.
+  static constexpr std::uint64_t reciprocal_of(std::uint64_t d) {
+    return static_cast<std::uint64_t>(~Wide{0} / d - (Wide{1} << 64));
+  }
+
+  SoftReal value_;
+  std::uint64_t reciprocal_;
 };
 
 }  // namespace synthdiv::numtext

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "numtext/soft_real.h"
@@ -120,7 +121,8 @@ class Operands {
   std::mt19937_64 engine_;
 };
 
-enum class Operation { kSum, kDifference, kProduct, kQuotient };
+// The last is a quotient by a divisor that keeps its reciprocal.
+enum class Operation { kSum, kDifference, kProduct, kQuotient, kQuotientByKeptDivisor };
 
 // The second operand chosen against the first so that the result lands at
 // one of the edges: just past the largest normal, around the smallest
@@ -154,6 +156,9 @@ T apply(Operation operation, const T& a, const T& b) {
     case Operation::kDifference: return a - b;
     case Operation::kProduct: return a * b;
     case Operation::kQuotient: return a / b;
+    case Operation::kQuotientByKeptDivisor:
+      if constexpr (std::is_same_v<T, SoftReal>) return a / SoftRealDivisor(b);
+      return a / b;
   }
   return 0;
 }
@@ -196,6 +201,7 @@ std::string name_of(const ::testing::TestParamInfo<Operation>& info) {
     case Operation::kDifference: return "Difference";
     case Operation::kProduct: return "Product";
     case Operation::kQuotient: return "Quotient";
+    case Operation::kQuotientByKeptDivisor: return "QuotientByKeptDivisor";
   }
   return "";
 }
@@ -219,7 +225,7 @@ TEST_P(SoftRealAgainstHardware, EveryPairGivesTheSameBits) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, SoftRealAgainstHardware,
                          ::testing::Values(Operation::kSum, Operation::kDifference, Operation::kProduct,
-                                           Operation::kQuotient),
+                                           Operation::kQuotient, Operation::kQuotientByKeptDivisor),
                          name_of);
 
 TEST(SoftRealAgainstHardwareToo, ComparisonsAndRoundingToIntegers) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace synthdiv::numtext {
 namespace {
@@ -70,6 +72,35 @@ TEST(SoftReal, BuildsTablesAtCompileTime) {
   static_assert(third.significand() == 0xAAAAAAAAAAAAAAABu && third.sign_and_exponent() == 0x3FFD);
   static_assert(SoftReal(0x1p127L) * 2 == SoftReal(0x1p128));
   static_assert(SoftReal(1e300) > SoftReal(1e299) && -SoftReal(1) < SoftReal(0));
+}
+
+// The kept divisor's reciprocal path against the plain quotient, on every
+// machine: the powers of ten the number texts divide by and divisors with
+// all or only the top significand bits set, over integers as typed,
+// significands that make exact and half-way quotients, and the special
+// values.
+TEST(SoftReal, KeptDivisorGivesThePlainQuotient) {
+  std::vector<SoftReal> divisors = {SoftReal(1) + SoftReal(0x1p-63), -SoftReal(3), Limits::max(), Limits::min(),
+                                    Limits::denorm_min(), SoftReal(0), Limits::infinity()};
+  for (SoftReal p = 1; divisors.size() < 7 + 28; p *= 10) divisors.push_back(p);
+  std::mt19937_64 engine(1222);
+  std::vector<SoftReal> dividends = {SoftReal(0), -SoftReal(0), Limits::max(), Limits::min(), Limits::denorm_min(),
+                                     Limits::infinity(), Limits::quiet_NaN()};
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t random = engine();
+    dividends.push_back(SoftReal(random >> (random % 64)));  // integers of every length
+    const std::uint64_t top_bits = (random | SoftReal::kIntegerBit) & ~((std::uint64_t{1} << (random % 64)) - 1);
+    dividends.push_back(bits(static_cast<std::uint16_t>(0x3FFF + (random >> 58)), top_bits));
+  }
+  for (const SoftReal& d : divisors) {
+    const SoftRealDivisor kept(d);
+    for (const SoftReal& a : dividends) {
+      const SoftReal plain = a / d;
+      const SoftReal fast = a / kept;
+      ASSERT_EQ(fast.significand(), plain.significand()) << a.significand() << " / " << d.significand();
+      ASSERT_EQ(fast.sign_and_exponent(), plain.sign_and_exponent()) << a.significand() << " / " << d.significand();
+    }
+  }
 }
 
 TEST(SoftReal, ComparesLikeTheHardware) {
