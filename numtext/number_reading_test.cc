@@ -141,5 +141,41 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
   }
 }
 
+// Plain digits with or without a point take a shorter way than texts with
+// an exponent; "E0" after the digits forces the longer way and changes no
+// value, so both must agree bit for bit on every plain shape, around the
+// eighteen kept digits above all, and with whatever follows the number.
+TEST(NumberReading, PlainDigitsReadAsWithAZeroExponent) {
+  std::mt19937_64 engine(29);
+  const char* const blanks[] = {"", " ", "\t", " \t\n"};
+  const char* const signs[] = {"", "-", "+"};
+  const char* const endings[] = {"", "x", "/7", ",5", " 9", ".", "-"};
+  const auto digits = [&engine](std::size_t count) {
+    std::string run;
+    const bool zeros_first = engine() % 3 == 0;
+    for (std::size_t k = 0; k < count; ++k) run += static_cast<char>('0' + (zeros_first && k < count / 2 ? 0 : engine() % 10));
+    return run;
+  };
+  for (int n = 0; n < 200'000; ++n) {
+    std::string number = digits(engine() % 21);
+    if (engine() % 3 != 0 || number.empty()) number += '.' + digits(engine() % 21);  // never empty: the ending would be read instead
+    const std::string front = std::string(blanks[engine() % 4]) + signs[engine() % 3];
+    const std::string ending = endings[engine() % 7];
+    const Real plain = number_reading(front + number + ending);
+    const Real with_exponent = number_reading(front + number + "E0" + ending);
+    ASSERT_TRUE(plain == with_exponent && bits_of(plain).sign() == bits_of(with_exponent).sign())
+        << '"' << front + number + ending << '"';
+  }
+  expect_readings({
+      {"123456789012345678", 123456789012345678.0L},
+      {"-12345678901234567.8", -12345678901234567.8L},
+      {"0000000000000000000000012.5", 12.5L},
+      {".0000000000000000000000012", 1.2e-24L},
+      {"-.", -0.0L},
+      {"+", 0},
+      {"\t-0.", -0.0L},
+  });
+}
+
 }  // namespace
 }  // namespace synthdiv::numtext
