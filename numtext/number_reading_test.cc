@@ -141,14 +141,15 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
   }
 }
 
-// Plain digits with or without a point take a shorter way than texts with
-// an exponent; "E0" after the digits forces the longer way and changes no
-// value, so both must agree bit for bit on every plain shape, around the
-// eighteen kept digits above all, and with whatever follows the number.
-TEST(NumberReading, PlainDigitsReadAsWithAZeroExponent) {
+// Texts of at most eighteen digits take a shorter way; nineteen zeros in
+// front change no value but force the general way, so both must agree bit
+// for bit on every such shape, around the eighteen kept digits above all,
+// with or without an exponent, and with whatever follows the number.
+TEST(NumberReading, ShortTextsReadAsWithManyZerosInFront) {
   std::mt19937_64 engine(29);
   const char* const blanks[] = {"", " ", "\t", " \t\n"};
   const char* const signs[] = {"", "-", "+"};
+  const char* const exponents[] = {"", "", "", "E0", "e-3", "D+25", "d", "E4920", "E-4930", "E-4950"};
   const char* const endings[] = {"", "x", "/7", ",5", " 9", ".", "-"};
   const auto digits = [&engine](std::size_t count) {
     std::string run;
@@ -156,15 +157,16 @@ TEST(NumberReading, PlainDigitsReadAsWithAZeroExponent) {
     for (std::size_t k = 0; k < count; ++k) run += static_cast<char>('0' + (zeros_first && k < count / 2 ? 0 : engine() % 10));
     return run;
   };
+  const std::string zeros(19, '0');
   for (int n = 0; n < 200'000; ++n) {
     std::string number = digits(engine() % 21);
     if (engine() % 3 != 0 || number.empty()) number += '.' + digits(engine() % 21);  // never empty: the ending would be read instead
     const std::string front = std::string(blanks[engine() % 4]) + signs[engine() % 3];
-    const std::string ending = endings[engine() % 7];
-    const Real plain = number_reading(front + number + ending);
-    const Real with_exponent = number_reading(front + number + "E0" + ending);
-    ASSERT_TRUE(plain == with_exponent && bits_of(plain).sign() == bits_of(with_exponent).sign())
-        << '"' << front + number + ending << '"';
+    const std::string back = std::string(exponents[engine() % 10]) + endings[engine() % 7];
+    const Real short_way = number_reading(front + number + back);
+    const Real general_way = number_reading(front + zeros + number + back);
+    ASSERT_TRUE(short_way == general_way && bits_of(short_way).sign() == bits_of(general_way).sign())
+        << '"' << front + number + back << '"';
   }
   expect_readings({
       {"123456789012345678", 123456789012345678.0L},
