@@ -140,6 +140,12 @@ std::uint64_t value_of_leading_digits(std::uint64_t v, int count) {
   return i;
 }
 
+// How many decimal digits n has (0 for 0).
+int significant_digits(std::uint64_t n) {
+  const int estimate = (std::bit_width(n) * 1233) >> 12;  // 1233 / 4096 is just above log10(2)
+  return estimate + static_cast<int>(n >= kIntegerPowersOfTen[static_cast<unsigned>(estimate)]);
+}
+
 Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnitude : magnitude; }
 
 // m × 10^q for |q| beyond the exact powers, kept out of line: the real it
@@ -170,49 +176,57 @@ Real number_reading(std::string_view t) {
   // exponent, read straight into M over 10^decimals: 15 ns instead of 18
   // through the general reader below (21 instead of 23.5 with the software
   // real). Zeros in front are simply kept, as they add nothing to M.
-  {
-    std::uint64_t kept = 0;
-    std::size_t j = read_plain_run(t, i, kept);
-    std::size_t digits = j - i;
-    std::size_t decimals = 0;
-    if (j < end && t[j] == '.') {
-      const std::size_t first_decimal = j + 1;
-      j = read_plain_run(t, first_decimal, kept);
-      decimals = j - first_decimal;
-      digits += decimals;
-    }
-    const char next = j < end ? static_cast<char>(t[j] | 0x20) : '\0';  // an exponent letter in either case
-    if (digits <= static_cast<std::size_t>(kMostDigitsKept) && next != 'e' && next != 'd') {
-      if (kept == 0) return with_sign(negative, 0);
-      const auto all_if_negative = -static_cast<std::int64_t>(negative);
-      const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
-      if (decimals == 0) return m;
-      return m / kExactPowerOfTenDivisors[decimals];
-    }
+  std::uint64_t kept = 0;
+  std::size_t j = read_plain_run(t, i, kept);
+  std::size_t digits = j - i;
+  std::size_t decimals = 0;
+  if (j < end && t[j] == '.') {
+    const std::size_t first_decimal = j + 1;
+    j = read_plain_run(t, first_decimal, kept);
+    decimals = j - first_decimal;
+    digits += decimals;
+  }
+  const char next = j < end ? static_cast<char>(t[j] | 0x20) : '\0';  // an exponent letter in either case
+  const bool all_digits_kept = digits <= static_cast<std::size_t>(kMostDigitsKept);
+  if (all_digits_kept && next != 'e' && next != 'd') {
+    if (kept == 0) return with_sign(negative, 0);
+    const auto all_if_negative = -static_cast<std::int64_t>(negative);
+    const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
+    if (decimals == 0) return m;
+    return m / kExactPowerOfTenDivisors[decimals];
   }
 
   // Mantissa: M holds the first 18 significant digits exactly; the order
   // counts significant digits before the point, or minus the zeros between
   // the point and the first significant digit.
-  std::uint64_t kept = 0;
   int kept_count = 0;
   std::int64_t significant_count = 0;
   std::int64_t order = 0;
-  bool seen_point = false;
-  while (i < end && t[i] == '0') ++i;  // zeros in front are not significant
-  if (i < end && t[i] == '.') {
-    seen_point = true;
-    for (++i; i < end && t[i] == '0'; ++i) --order;
-  }
-  for (;;) {
-    const std::size_t run_start = i;
-    i = read_digit_run(t, i, kept, kept_count);
-    const auto run = static_cast<std::int64_t>(i - run_start);
-    significant_count += run;
-    if (!seen_point) order += run;
-    if (seen_point || i >= end || t[i] != '.') break;
-    seen_point = true;
-    ++i;
+  if (all_digits_kept) {
+    // An exponent follows digits that were all read above: they stand, and
+    // reading them again made huge and tiny texts a sixth slower.
+    kept_count = significant_digits(kept);
+    significant_count = kept_count;
+    order = kept_count - static_cast<std::int64_t>(decimals);
+    i = j;
+  } else {
+    kept = 0;
+    bool seen_point = false;
+    while (i < end && t[i] == '0') ++i;  // zeros in front are not significant
+    if (i < end && t[i] == '.') {
+      seen_point = true;
+      for (++i; i < end && t[i] == '0'; ++i) --order;
+    }
+    for (;;) {
+      const std::size_t run_start = i;
+      i = read_digit_run(t, i, kept, kept_count);
+      const auto run = static_cast<std::int64_t>(i - run_start);
+      significant_count += run;
+      if (!seen_point) order += run;
+      if (seen_point || i >= end || t[i] != '.') break;
+      seen_point = true;
+      ++i;
+    }
   }
 
   std::int64_t exponent = 0;
