@@ -25,25 +25,24 @@ bool dumb_terminal() {
   return term != nullptr && std::string_view(term) == "dumb";
 }
 
-// The only place that chooses a backend: a real terminal when both ends are
-// one and it can move its cursor; otherwise plain text, for pipes, scripts,
-// screen readers and dumb terminals.
-int run() {
-  if (console::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) {
-    const console::Codeset codeset = console::codeset_of_environment();
-    if (!dumb_terminal()) {
-      console::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
-      console::Console screen(backend);
-      return app::run_main_loop(screen);
-    }
-    console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
-    console::Console screen(backend);
-    return backend.exit_status(app::run_main_loop(screen));
-  }
-  console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+// Plain text, for pipes, scripts, screen readers and dumb terminals; a
+// failed read or write turns the run's status into 1.
+int run_headless(console::Codeset codeset) {
+  console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
   console::Console screen(backend);
-  const int status = app::run_main_loop(screen);
-  return backend.exit_status(status);
+  return backend.exit_status(app::run_main_loop(screen));
+}
+
+// The only place that chooses a backend: a real terminal when both ends are
+// one and it can move its cursor; otherwise plain text. Pipes carry UTF-8
+// whatever the locale; a dumb terminal gets its own codeset.
+int run() {
+  if (!console::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) return run_headless(console::Codeset::kUtf8);
+  const console::Codeset codeset = console::codeset_of_environment();
+  if (dumb_terminal()) return run_headless(codeset);
+  console::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
+  console::Console screen(backend);
+  return app::run_main_loop(screen);
 }
 
 }  // namespace

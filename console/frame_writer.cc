@@ -134,11 +134,11 @@ std::string FrameWriter::restore_sequence() const {
   return out;
 }
 
-void FrameWriter::put_glyph(std::string& out, std::uint8_t byte, bool& line_drawing) const {
+void FrameWriter::put_glyph(std::string& out, std::uint8_t byte) {
   const EncodedGlyph glyph = encode_glyph(encoding_, byte);
-  if (glyph.line_drawing != line_drawing) {
+  if (glyph.line_drawing != line_drawing_) {
     out += glyph.line_drawing ? kSelectLineDrawing : kSelectAscii;
-    line_drawing = glyph.line_drawing;
+    line_drawing_ = glyph.line_drawing;
   }
   out += glyph.bytes;
 }
@@ -210,10 +210,10 @@ std::string FrameWriter::horizontal(int row, int from, int to) const {
     // as long as it needs no change of character set: a move leaves the
     // selected set as it found it.
     std::string cells;
-    bool line_drawing = line_drawing_;
     for (int c = from; c < to; ++c) {
-      if (encode_glyph(encoding_, shown_->at(row, c)).line_drawing != line_drawing_) return forward;
-      put_glyph(cells, shown_->at(row, c), line_drawing);
+      const EncodedGlyph glyph = encode_glyph(encoding_, shown_->at(row, c));
+      if (glyph.line_drawing != line_drawing_) return forward;
+      cells += glyph.bytes;
     }
     return cells;
   }

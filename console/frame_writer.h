@@ -77,8 +77,7 @@ class FrameWriter {
   void move_to(std::string& out, Cursor to);
   int draw_row(std::string& out, const Screen& screen, int row);
   // Appends a cell's glyph, selecting the character set it needs first.
-  void put_glyph(std::string& out, std::uint8_t byte, bool& line_drawing) const;
-  void put_glyph(std::string& out, std::uint8_t byte) { put_glyph(out, byte, line_drawing_); }
+  void put_glyph(std::string& out, std::uint8_t byte);
 
   GlyphEncoding encoding_;
   bool line_drawing_ = false;     // the terminal has the line-drawing set selected

@@ -1,5 +1,7 @@
 #include "console/key_decoder.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 
 namespace synthdiv::console {
@@ -46,6 +48,12 @@ void KeyDecoder::finish() { settle(); }
 std::optional<KeyDecoder::TimePoint> KeyDecoder::deadline() const {
   if (state_ == State::kGround) return std::nullopt;
   return last_byte_ + kEscapeTimeout;
+}
+
+std::optional<std::chrono::milliseconds> KeyDecoder::time_left(TimePoint now) const {
+  const std::optional<TimePoint> due = deadline();
+  if (!due) return std::nullopt;
+  return std::max(std::chrono::ceil<std::chrono::milliseconds>(*due - now), std::chrono::milliseconds(0));
 }
 
 std::optional<KeyEvent> KeyDecoder::next_key() {

@@ -49,6 +49,9 @@ class KeyDecoder {
 
   // When advance_time must be called if no byte arrives before then.
   std::optional<TimePoint> deadline() const;
+  // How long a wait for input may last from `now` before that call is due,
+  // in whole milliseconds rounded up (0 once due); nullopt: no limit.
+  std::optional<std::chrono::milliseconds> time_left(TimePoint now) const;
 
   bool has_key() const { return !keys_.empty(); }
   // The oldest decoded key, if any.

@@ -8,11 +8,10 @@
 namespace synthdiv::console {
 namespace {
 
+// poll's timeout: -1 waits for ever.
 int timeout_ms(const KeyDecoder& decoder) {
-  std::optional<KeyDecoder::TimePoint> due = decoder.deadline();
-  if (!due) return -1;
-  auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - KeyDecoder::Clock::now()).count();
-  return left < 0 ? 0 : static_cast<int>(left);
+  const std::optional<std::chrono::milliseconds> left = decoder.time_left(KeyDecoder::Clock::now());
+  return left ? static_cast<int>(left->count()) : -1;
 }
 
 }  // namespace

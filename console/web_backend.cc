@@ -1,23 +1,12 @@
 #include "console/web_backend.h"
 
 namespace synthdiv::console {
-namespace {
-
-std::optional<std::chrono::milliseconds> time_left(const KeyDecoder& decoder) {
-  std::optional<KeyDecoder::TimePoint> due = decoder.deadline();
-  if (!due) return std::nullopt;
-  auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - KeyDecoder::Clock::now());
-  return left.count() < 0 ? std::chrono::milliseconds(0) : left;
-}
-
-}  // namespace
-
 KeyEvent WebBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
   page_.show(writer_.draw(screen, wait == Wait::kLine, kRows), wait);
   for (;;) {
     if (std::optional<KeyEvent> key = decoder_.next_key()) return *key;
-    std::optional<std::string> bytes = page_.next_input(time_left(decoder_));
+    std::optional<std::string> bytes = page_.next_input(decoder_.time_left(KeyDecoder::Clock::now()));
     if (bytes) {
       decoder_.feed(*bytes, KeyDecoder::Clock::now());
     } else {
