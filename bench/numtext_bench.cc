@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -130,29 +131,24 @@ double fastest(const std::vector<double>& times) { return *std::min_element(time
 
 // --- floors -----------------------------------------------------------------
 
-constexpr Real exact_power_of_ten(int n) {
+// Every power of ten up to 10^27 fits the 64-bit significand exactly.
+constexpr std::array<Real, 28> kExactPowersOfTen = [] {
+  std::array<Real, 28> powers{};
   Real p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
+  for (Real& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
 
 // One scaling (by an exact power, clamped: a cost, not a conversion), the
 // rounding to an 18-digit integer and its 18 digits.
 void floor_to_text(const Real& x, char* out) {
-  static constexpr Real kPowers[] = {exact_power_of_ten(0),  exact_power_of_ten(1),  exact_power_of_ten(2),
-                                     exact_power_of_ten(3),  exact_power_of_ten(4),  exact_power_of_ten(5),
-                                     exact_power_of_ten(6),  exact_power_of_ten(7),  exact_power_of_ten(8),
-                                     exact_power_of_ten(9),  exact_power_of_ten(10), exact_power_of_ten(11),
-                                     exact_power_of_ten(12), exact_power_of_ten(13), exact_power_of_ten(14),
-                                     exact_power_of_ten(15), exact_power_of_ten(16), exact_power_of_ten(17),
-                                     exact_power_of_ten(18), exact_power_of_ten(19), exact_power_of_ten(20),
-                                     exact_power_of_ten(21), exact_power_of_ten(22), exact_power_of_ten(23),
-                                     exact_power_of_ten(24), exact_power_of_ten(25), exact_power_of_ten(26),
-                                     exact_power_of_ten(27)};
   const int e = synthdiv::numtext::bits_of(x).biased_exponent() - 16383;
   const int n = std::clamp(17 - ((e * 19728) >> 16), -27, 27);
   const Real m = synthdiv::numtext::absolute_value(x);
-  const Real scaled = n >= 0 ? m * kPowers[n] : m / kPowers[-n];
+  const Real scaled = n >= 0 ? m * kExactPowersOfTen[n] : m / kExactPowersOfTen[-n];
   const Real shifted = std::min<Real>(scaled, 0x1p62L) + 0x1p63L;
   const std::uint64_t y = synthdiv::numtext::bits_of(shifted).significand - (std::uint64_t{1} << 63);
   synthdiv::numtext::write_fixed_digits(y, 18, out);
@@ -160,13 +156,6 @@ void floor_to_text(const Real& x, char* out) {
 
 // The digits into a uint64 and one scaling by an exact power of ten.
 Real floor_from_text(std::string_view t) {
-  static constexpr Real kPowers[] = {exact_power_of_ten(0),  exact_power_of_ten(1),  exact_power_of_ten(2),
-                                     exact_power_of_ten(3),  exact_power_of_ten(4),  exact_power_of_ten(5),
-                                     exact_power_of_ten(6),  exact_power_of_ten(7),  exact_power_of_ten(8),
-                                     exact_power_of_ten(9),  exact_power_of_ten(10), exact_power_of_ten(11),
-                                     exact_power_of_ten(12), exact_power_of_ten(13), exact_power_of_ten(14),
-                                     exact_power_of_ten(15), exact_power_of_ten(16), exact_power_of_ten(17),
-                                     exact_power_of_ten(18)};
   std::size_t i = 0;
   const bool negative = !t.empty() && t[0] == '-';
   i += negative;
@@ -184,7 +173,7 @@ Real floor_from_text(std::string_view t) {
       break;
     }
   }
-  const Real v = Real(digits) / kPowers[std::min(decimals, 18)];
+  const Real v = Real(digits) / kExactPowersOfTen[std::min(decimals, 18)];
   return negative ? -v : v;
 }
 
