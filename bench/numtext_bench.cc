@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,6 +23,7 @@
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
 #include "numtext/real_bits.h"
+#include "standing_figures.h"
 
 namespace {
 
@@ -295,63 +295,41 @@ NUMTEXT_BENCHMARK(BM_number_field_snprintf_7Lf);
 
 // --- summary --------------------------------------------------------------------
 
-// Keeps each benchmark's time per value for the table printed at the end.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the fastest stands for the benchmark.
-    for (const Run& run : runs) {
-      const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest";
-      const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1;
-      if (single || fastest) ns_per_value_[run.run_name.function_name] = per_value(run);
-    }
-  }
+// The time per value of the run that stands for a benchmark.
+double per_value(const StandingFigures::Run& run) { return run.GetAdjustedRealTime() / run.counters.at("values").value; }
 
-  static double per_value(const Run& run) {
-    return run.GetAdjustedRealTime() / run.counters.at("values").value;
+void print_summary(const StandingFigures& ns_per_value) {
+  struct Row {
+    const char* title;
+    const char* ours;
+    const char* baseline;
+    const char* floor;
+    const char* baseline_name;
+  };
+  // The number field's floor is the same as the text's: one scaling and
+  // 18 digits written.
+  const Row rows[] = {
+      {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
+       "BM_canonical_text_floor", "snprintf %.15Lg"},
+      {"  (huge and tiny)", "BM_canonical_text_extreme_ours", "BM_canonical_text_extreme_snprintf_15Lg",
+       "BM_canonical_text_extreme_floor", "snprintf %.15Lg"},
+      {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
+       "strtold"},
+      {"  (huge and tiny)", "BM_number_reading_extreme_ours", "BM_number_reading_extreme_strtold",
+       "BM_number_reading_extreme_floor", "strtold"},
+      {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
+       "snprintf %7.*Lf"},
+  };
+  std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
+              "baseline is", "baseline/ours", "ours/floor");
+  for (const Row& row : rows) {
+    const double ours = ns_per_value[row.ours], baseline = ns_per_value[row.baseline],
+                 floor = ns_per_value[row.floor];
+    if (ours <= 0 || baseline <= 0 || floor <= 0) continue;  // filtered out of this run
+    std::printf("%-24s %10.1f %10.1f %10.1f   %-16s %13.1fx %11.2fx\n", row.title, ours, baseline, floor,
+                row.baseline_name, baseline / ours, ours / floor);
   }
-
-  void print_summary() const {
-    struct Row {
-      const char* title;
-      const char* ours;
-      const char* baseline;
-      const char* floor;
-      const char* baseline_name;
-    };
-    // The number field's floor is the same as the text's: one scaling and
-    // 18 digits written.
-    const Row rows[] = {
-        {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
-         "BM_canonical_text_floor", "snprintf %.15Lg"},
-        {"  (huge and tiny)", "BM_canonical_text_extreme_ours", "BM_canonical_text_extreme_snprintf_15Lg",
-         "BM_canonical_text_extreme_floor", "snprintf %.15Lg"},
-        {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
-         "strtold"},
-        {"  (huge and tiny)", "BM_number_reading_extreme_ours", "BM_number_reading_extreme_strtold",
-         "BM_number_reading_extreme_floor", "strtold"},
-        {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
-         "snprintf %7.*Lf"},
-    };
-    std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
-                "baseline is", "baseline/ours", "ours/floor");
-    for (const Row& row : rows) {
-      const double ours = lookup(row.ours), baseline = lookup(row.baseline), floor = lookup(row.floor);
-      if (ours <= 0 || baseline <= 0 || floor <= 0) continue;  // filtered out of this run
-      std::printf("%-24s %10.1f %10.1f %10.1f   %-16s %13.1fx %11.2fx\n", row.title, ours, baseline, floor,
-                  row.baseline_name, baseline / ours, ours / floor);
-    }
-  }
-
- private:
-  double lookup(const std::string& name) const {
-    const auto found = ns_per_value_.find(name);
-    return found == ns_per_value_.end() ? 0 : found->second;
-  }
-
-  std::map<std::string, double> ns_per_value_;
-};
+}
 
 }  // namespace
 
@@ -363,9 +341,10 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
+  // With repetitions the fastest stands for the benchmark.
+  StandingFigures ns_per_value("fastest", per_value);
+  benchmark::RunSpecifiedBenchmarks(&ns_per_value);
+  print_summary(ns_per_value);
   benchmark::Shutdown();
   return 0;
 }

@@ -7,12 +7,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "numtext/soft_real.h"
+#include "standing_figures.h"
 
 namespace {
 
@@ -85,47 +85,30 @@ OPERATION_BENCHMARKS(product, x * y)
 OPERATION_BENCHMARKS(quotient, x / y)
 OPERATION_BENCHMARKS(less, x < y ? x : y)
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        ns_[run.run_name.function_name] = run.counters.at("ns_per_operation").value * 1e9;
-      }
+double ns_per_operation(const StandingFigures::Run& run) { return run.counters.at("ns_per_operation").value * 1e9; }
+
+void print_summary(const StandingFigures& ns) {
+  std::printf("\n%-14s %10s %10s %8s\n", "ns per op", "software", "x87", "ratio");
+  for (const char* name : {"sum", "product", "quotient", "less"}) {
+    const double software = ns[std::string("BM_") + name + "_software"];
+    const double hardware = ns[std::string("BM_") + name + "_x87"];
+    if (software <= 0) continue;
+    if (hardware <= 0) {
+      std::printf("%-14s %10.2f %10s %8s\n", name, software, "-", "-");
+    } else {
+      std::printf("%-14s %10.2f %10.2f %7.1fx\n", name, software, hardware, software / hardware);
     }
   }
-
-  void print_summary() const {
-    std::printf("\n%-14s %10s %10s %8s\n", "ns per op", "software", "x87", "ratio");
-    for (const char* name : {"sum", "product", "quotient", "less"}) {
-      const double software = lookup(std::string("BM_") + name + "_software");
-      const double hardware = lookup(std::string("BM_") + name + "_x87");
-      if (software <= 0) continue;
-      if (hardware <= 0) {
-        std::printf("%-14s %10.2f %10s %8s\n", name, software, "-", "-");
-      } else {
-        std::printf("%-14s %10.2f %10.2f %7.1fx\n", name, software, hardware, software / hardware);
-      }
-    }
-  }
-
- private:
-  double lookup(const std::string& name) const {
-    const auto found = ns_.find(name);
-    return found == ns_.end() ? 0 : found->second;
-  }
-  std::map<std::string, double> ns_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_summary();
+  StandingFigures ns("median", ns_per_operation);
+  benchmark::RunSpecifiedBenchmarks(&ns);
+  print_summary(ns);
   benchmark::Shutdown();
   return 0;
 }
