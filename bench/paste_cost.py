@@ -43,7 +43,11 @@ def on_terminal(program, data):
         os.setsid()
         fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
-    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal)
+    # A named terminal and a UTF-8 locale, whatever the caller's are, as for
+    # the other terminal figures: TERM=dumb would measure line mode instead.
+    environment = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
+    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal,
+                             env=environment)
     os.close(slave)
     written = [0]
     seen = bytearray()
