@@ -51,9 +51,7 @@ bench:
 package: build
 	cpack --config build/release/CPackConfig.cmake -B build/package
 
-install:
-	cmake --preset release
-	cmake --build --preset release
+install: build
 	cmake --install build/release --prefix $(PREFIX)
 
 # The program in a browser tab: build/web/ holds the page, the program's .js
