@@ -51,9 +51,7 @@ bench:
 package: build
 	cpack --config build/release/CPackConfig.cmake -B build/package
 
-install:
-	cmake --preset release
-	cmake --build --preset release
+install: build
 	cmake --install build/release --prefix $(PREFIX)
 
 # The program in a browser tab: build/web/ holds the page, the program's .js
@@ -65,7 +63,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	./web/install_tools.sh build
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DCMAKE_CXX_FLAGS=-fexceptions -DSYNTHDIV_SOFT_REAL=ON -DSYNTHDIV_TESTS=OFF -DSYNTHDIV_BENCH=OFF \
+	  -DSYNTHDIV_SOFT_REAL=ON -DSYNTHDIV_TESTS=OFF -DSYNTHDIV_BENCH=OFF \
 	  -DSYNTHDIV_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm --target web_page
 
