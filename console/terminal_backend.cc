@@ -36,7 +36,7 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
     act_on_signals();
   }
   const auto now = FramePacer::Clock::now();
-  if (pacer_.should_draw(reader_.key_ready(), now)) {
+  if (pacer_.should_draw([this] { return reader_.key_ready(); }, now)) {
     screen_ = screen;
     show();
     pacer_.drawn(now);
