@@ -14,7 +14,12 @@ class FramePacer {
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kInterval{30};
 
-  bool should_draw(bool key_waiting, Clock::time_point now) const { return !key_waiting || now - last_ >= kInterval; }
+  // `key_waiting` says whether the next key is already there; it is asked
+  // only within the interval, as asking may cost a system call.
+  template <typename KeyWaiting>
+  bool should_draw(KeyWaiting key_waiting, Clock::time_point now) const {
+    return now - last_ >= kInterval || !key_waiting();
+  }
   void drawn(Clock::time_point now) { last_ = now; }
 
  private:

@@ -34,7 +34,8 @@ static_assert(kAsciiForms['A'] == 'A' && kAsciiForms[0x7E] == '~' && kAsciiForms
 
 // DEC special graphics: x vertical, q horizontal, l m k j the corners
 // (top-left, bottom-left, top-right, bottom-right), t u the tees to the
-// right and left, w v the tees down and up, n the cross.
+// right and left, w v the tees down and up, n the cross. Double lines are
+// drawn single.
 constexpr std::string_view kLineDrawingForms =
     // 0xB3 - 0xDA
     "xuuuk" "kuxkjjjk"
@@ -51,17 +52,14 @@ constexpr std::uint8_t kLastBoxDrawing = 0xDA;
 
 char ascii_form(std::uint8_t byte) { return kAsciiForms[byte]; }
 
-char line_drawing_form(std::uint8_t byte) {
-  if (byte < kFirstBoxDrawing || byte > kLastBoxDrawing) return 0;
-  return kLineDrawingForms[byte - kFirstBoxDrawing];
-}
-
 EncodedGlyph encode_glyph(GlyphEncoding encoding, std::uint8_t byte) {
   switch (encoding) {
     case GlyphEncoding::kUtf8:
       return {cp437::glyph(byte), false};
     case GlyphEncoding::kAsciiWithLineDrawing:
-      if (line_drawing_form(byte) != 0) return {kLineDrawingForms.substr(byte - kFirstBoxDrawing, 1), true};
+      if (byte >= kFirstBoxDrawing && byte <= kLastBoxDrawing) {
+        return {kLineDrawingForms.substr(byte - kFirstBoxDrawing, 1), true};
+      }
       break;
     case GlyphEncoding::kAscii:
       break;

@@ -33,8 +33,4 @@ inline constexpr std::string_view kSelectAscii = "\x1b(B";
 // for e-acute, '+' for a box corner, '?' where nothing is close.
 char ascii_form(std::uint8_t byte);
 
-// The DEC special graphics character that draws a box-drawing glyph
-// (double lines drawn single), or 0 for a byte that is not box drawing.
-char line_drawing_form(std::uint8_t byte);
-
 }  // namespace synthdiv::console

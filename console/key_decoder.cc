@@ -46,7 +46,10 @@ void KeyDecoder::advance_time(TimePoint now) {
 void KeyDecoder::finish() { settle(); }
 
 std::optional<KeyDecoder::TimePoint> KeyDecoder::deadline() const {
-  if (state_ == State::kGround) return std::nullopt;
+  // Only a person pauses. From a pipe or a file a sequence is settled by the
+  // byte after it or by the end of input, so the same bytes give the same
+  // keys however they happen to be delivered.
+  if (state_ == State::kGround || flavour_ == InputFlavour::kHeadless) return std::nullopt;
   return last_byte_ + kEscapeTimeout;
 }
 

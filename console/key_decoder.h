@@ -23,7 +23,8 @@ enum class InputFlavour { kTerminal, kHeadless };
 //   modifiers) become Left for a final 'D' and a key without a character code
 //   (0) otherwise; their bytes never come out as characters.
 // - ESC followed by nothing for kEscapeTimeout is Esc; ESC followed by a byte
-//   that starts no sequence is Esc and then that byte.
+//   that starts no sequence is Esc and then that byte. Only terminal input
+//   is settled by the clock: headless input never has a deadline.
 // - A sequence or UTF-8 character cut short (by another byte, by the timeout
 //   or by the end of input) is one key without a character code.
 // - UTF-8 characters become their code page 437 byte, or 0 when the table has
@@ -47,7 +48,8 @@ class KeyDecoder {
   // No byte will come any more: whatever is pending is settled at once.
   void finish();
 
-  // When advance_time must be called if no byte arrives before then.
+  // When advance_time must be called if no byte arrives before then; never
+  // for headless input.
   std::optional<TimePoint> deadline() const;
   // How long a wait for input may last from `now` before that call is due,
   // in whole milliseconds rounded up (0 once due); nullopt: no limit.

@@ -154,6 +154,19 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
   EXPECT_EQ(drain(decoder), std::vector<KeyEvent>{left_key()});
 }
 
+// From a pipe nobody pauses: a lone Esc waits for the next byte or the end,
+// however much time passes.
+TEST(KeyDecoder, HeadlessInputIsNeverSettledByTheClock) {
+  KeyDecoder decoder(InputFlavour::kHeadless);
+  decoder.feed("\x1b", kStart);
+  EXPECT_FALSE(decoder.deadline().has_value());
+  EXPECT_FALSE(decoder.time_left(kStart).has_value());
+  decoder.advance_time(kStart + milliseconds(500));
+  EXPECT_FALSE(decoder.has_key());
+  decoder.feed("[D", kStart + milliseconds(600));
+  EXPECT_EQ(drain(decoder), std::vector<KeyEvent>{left_key()});
+}
+
 TEST(KeyDecoder, BytesAfterTheDelayAreKeysOfTheirOwn) {
   KeyDecoder decoder;
   decoder.feed("\x1b", kStart);

@@ -23,7 +23,7 @@ KeyReader::Outcome KeyReader::wait(int wake_fd) {
 
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_fd, POLLIN, 0}};
     const nfds_t count = wake_fd >= 0 ? 2 : 1;
-    int ready = ::poll(fds, count, timed_ ? timeout_ms(decoder_) : -1);
+    int ready = ::poll(fds, count, timeout_ms(decoder_));
     if (ready < 0) {
       if (errno == EINTR) continue;  // a handler woke us; its byte is in wake_fd
       end(errno);
@@ -40,7 +40,7 @@ KeyReader::Outcome KeyReader::wait(int wake_fd) {
     // A sequence is settled by silence only: a poll that timed out with
     // nothing to read. Input that waited while the program was busy still
     // continues the sequence it belongs to.
-    if (ready == 0 && timed_) decoder_.advance_time(KeyDecoder::Clock::now());
+    if (ready == 0) decoder_.advance_time(KeyDecoder::Clock::now());
   }
 }
 

@@ -16,8 +16,7 @@ class KeyReader {
  public:
   enum class Outcome { kKey, kWoken, kEnded };
 
-  KeyReader(int fd, InputFlavour flavour, Codeset codeset = Codeset::kUtf8)
-      : fd_(fd), timed_(flavour == InputFlavour::kTerminal), decoder_(flavour, codeset) {}
+  KeyReader(int fd, InputFlavour flavour, Codeset codeset = Codeset::kUtf8) : fd_(fd), decoder_(flavour, codeset) {}
 
   // Blocks until a key is ready (take it with take()), `wake_fd` becomes
   // readable (kWoken; -1 for none), or no key can come any more (kEnded).
@@ -37,7 +36,6 @@ class KeyReader {
   void end(int error);
 
   int fd_;
-  bool timed_;
   KeyDecoder decoder_;
   bool ended_ = false;
   int error_ = 0;

@@ -191,20 +191,18 @@ SignalWatch::Pending SignalWatch::take_pending() {
   return pending;
 }
 
-int SignalWatch::terminate_pending() const { return state.terminate.load(); }
-
 bool SignalWatch::any_pending() const {
   return state.terminate.load() != 0 || state.stop.load() != 0 || state.resumed.load() != 0 ||
          state.resized.load() != 0;
 }
 
-bool SignalWatch::begin_write() {
+int SignalWatch::begin_write() {
   state.writing.store(1);
   // A signal recorded before the store above found no write to break out
   // of; one after it is acted on in its handler. Either way it is seen.
-  if (state.terminate.load() == 0) return true;
-  state.writing.store(0);
-  return false;
+  const int pending = state.terminate.load();
+  if (pending != 0) state.writing.store(0);
+  return pending;
 }
 
 void SignalWatch::end_write() { state.writing.store(0); }

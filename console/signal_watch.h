@@ -40,16 +40,15 @@ class SignalWatch {
   int wake_fd() const;
   Pending take_pending();
 
-  // The first terminating signal that came and was not yet acted on, or 0.
-  // Cheap enough to ask before every key.
-  int terminate_pending() const;
-  // Whether any recorded signal waits to be taken; as cheap.
+  // Whether any recorded signal waits to be taken. Cheap enough to ask
+  // before every key.
   bool any_pending() const;
 
   // Brackets a write to the terminal. A terminating signal that arrives in
-  // between is acted on in its handler; one already pending makes
-  // begin_write return false, and the caller must not start the write.
-  bool begin_write();
+  // between is acted on in its handler. begin_write returns 0, or the
+  // terminating signal that came earlier and was not yet acted on; then the
+  // caller must not start the write.
+  int begin_write();
   void end_write();
 
   // The bytes every way out writes before dying (the cursor shown where

@@ -36,7 +36,7 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
     act_on_signals();
   }
   const auto now = FramePacer::Clock::now();
-  if (pacer_.should_draw(reader_.key_ready(), now)) {
+  if (pacer_.should_draw([this] { return reader_.key_ready(); }, now)) {
     screen_ = screen;
     show();
     pacer_.drawn(now);
@@ -163,7 +163,7 @@ void TerminalBackend::act_on_signals() {
 void TerminalBackend::send(const std::string& bytes) {
   // A terminal that stopped reading blocks this write; a terminating signal
   // then ends the program from its handler.
-  if (!signals_->begin_write()) die_by(signals_->terminate_pending());
+  if (const int signal = signals_->begin_write(); signal != 0) die_by(signal);
   write_all(output_fd_, bytes);
   signals_->end_write();
 }
