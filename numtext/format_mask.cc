@@ -13,8 +13,7 @@ constexpr std::int64_t kFormDigits = 18;
 
 DigitField read_digit_field(std::string_view mask) {
   DigitField field;
-  for (; field.length < mask.size(); ++field.length) {
-    const char c = mask[field.length];
+  for (const char c : mask) {
     if (c == '#') {
       ++(field.point ? field.fraction_positions : field.integer_positions);
     } else if (c == '.' && !field.point) {
@@ -144,7 +143,7 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
 
 std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
   const DigitField field = read_digit_field(mask);
-  return format_with_digit_field(field, mask.substr(field.length), form);
+  return format_with_digit_field(field, mask.substr(field.length()), form);
 }
 
 std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {

@@ -36,7 +36,10 @@ struct DigitField {
   std::int64_t integer_positions = 0;
   std::int64_t fraction_positions = 0;
   bool point = false;
-  std::size_t length = 0;
+
+  std::size_t length() const {
+    return static_cast<std::size_t>(integer_positions + fraction_positions + (point ? 1 : 0));
+  }
 };
 
 // The same printing for a mask already read: its digit field, and `rest`,
