@@ -141,11 +141,6 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
 
 }  // namespace
 
-std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
-  const DigitField field = read_digit_field(mask);
-  return format_with_digit_field(field, mask.substr(field.length()), form);
-}
-
 std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {
   if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
   const std::int64_t f = field.fraction_positions;
@@ -203,7 +198,10 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
 }
 
 std::string format_with_mask(std::string_view mask, const Real& value) {
-  return format_with_mask(mask, checked_decimal_form(value, FailingPlace::kFormatWithMask));
+  // A value that is not finite fails before a mask without a digit position.
+  const DecimalForm form = checked_decimal_form(value, FailingPlace::kFormatWithMask);
+  const DigitField field = read_digit_field(mask);
+  return format_with_digit_field(field, mask.substr(field.length()), form);
 }
 
 }  // namespace synthdiv::numtext

@@ -27,9 +27,6 @@ namespace synthdiv::numtext {
 // value that is not a finite real, code 6.
 std::string format_with_mask(std::string_view mask, const Real& value);
 
-// The same for a value whose 18-digit form the caller already holds.
-std::string format_with_mask(std::string_view mask, const DecimalForm& form);
-
 // The digit field from a mask's first character: "#####.#E+" has 5 integer
 // positions, 1 fraction position and the point, in 7 characters.
 struct DigitField {
