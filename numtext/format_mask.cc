@@ -180,7 +180,7 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
     }
     const std::int64_t shown = exponent - p + (carried ? 1 : 0);
     const std::uint64_t magnitude = static_cast<std::uint64_t>(shown < 0 ? -shown : shown);
-    const int exponent_digits = decimal_digit_count(magnitude) < 2 ? 2 : decimal_digit_count(magnitude);
+    const int exponent_digits = std::max(2, decimal_digit_count(magnitude));  // at least two, as in "E+05"
     char exponent_part[24] = {'E', shown < 0 ? '-' : '+'};  // up to 20 digits, however long the mask
     write_fixed_digits(magnitude, exponent_digits, exponent_part + 2);
     const std::string_view exponent_text(exponent_part, static_cast<std::size_t>(2 + exponent_digits));
