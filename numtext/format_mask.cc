@@ -13,8 +13,7 @@ constexpr std::int64_t kFormDigits = 18;
 
 DigitField read_digit_field(std::string_view mask) {
   DigitField field;
-  for (; field.length < mask.size(); ++field.length) {
-    const char c = mask[field.length];
+  for (const char c : mask) {
     if (c == '#') {
       ++(field.point ? field.fraction_positions : field.integer_positions);
     } else if (c == '.' && !field.point) {
@@ -142,11 +141,6 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
 
 }  // namespace
 
-std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
-  const DigitField field = read_digit_field(mask);
-  return format_with_digit_field(field, mask.substr(field.length), form);
-}
-
 std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {
   if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
   const std::int64_t f = field.fraction_positions;
@@ -186,7 +180,7 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
     }
     const std::int64_t shown = exponent - p + (carried ? 1 : 0);
     const std::uint64_t magnitude = static_cast<std::uint64_t>(shown < 0 ? -shown : shown);
-    const int exponent_digits = decimal_digit_count(magnitude) < 2 ? 2 : decimal_digit_count(magnitude);
+    const int exponent_digits = std::max(2, decimal_digit_count(magnitude));  // at least two, as in "E+05"
     char exponent_part[24] = {'E', shown < 0 ? '-' : '+'};  // up to 20 digits, however long the mask
     write_fixed_digits(magnitude, exponent_digits, exponent_part + 2);
     const std::string_view exponent_text(exponent_part, static_cast<std::size_t>(2 + exponent_digits));
@@ -204,7 +198,10 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
 }
 
 std::string format_with_mask(std::string_view mask, const Real& value) {
-  return format_with_mask(mask, checked_decimal_form(value, FailingPlace::kFormatWithMask));
+  // A value that is not finite fails before a mask without a digit position.
+  const DecimalForm form = checked_decimal_form(value, FailingPlace::kFormatWithMask);
+  const DigitField field = read_digit_field(mask);
+  return format_with_digit_field(field, mask.substr(field.length()), form);
 }
 
 }  // namespace synthdiv::numtext

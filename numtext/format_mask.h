@@ -27,16 +27,16 @@ namespace synthdiv::numtext {
 // value that is not a finite real, code 6.
 std::string format_with_mask(std::string_view mask, const Real& value);
 
-// The same for a value whose 18-digit form the caller already holds.
-std::string format_with_mask(std::string_view mask, const DecimalForm& form);
-
 // The digit field from a mask's first character: "#####.#E+" has 5 integer
 // positions, 1 fraction position and the point, in 7 characters.
 struct DigitField {
   std::int64_t integer_positions = 0;
   std::int64_t fraction_positions = 0;
   bool point = false;
-  std::size_t length = 0;
+
+  std::size_t length() const {
+    return static_cast<std::size_t>(integer_positions + fraction_positions + (point ? 1 : 0));
+  }
 };
 
 // The same printing for a mask already read: its digit field, and `rest`,

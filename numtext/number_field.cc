@@ -28,13 +28,13 @@ std::string number_field_text(const Real& value, int width) {
   std::size_t letter = columns;
   std::size_t point = 0;
   const bool exponent_part = layout.exponent_part && in_mask(layout.exponent_index(), letter);
+  const std::size_t field_length = exponent_part ? letter : columns;
   DigitField field;
-  field.length = exponent_part ? letter : columns;
   field.point = in_mask(layout.point_index(), point);
-  field.integer_positions = static_cast<std::int64_t>(field.point ? point : field.length);
+  field.integer_positions = static_cast<std::int64_t>(field.point ? point : field_length);
   field.fraction_positions =
-      static_cast<std::int64_t>(field.length) - field.integer_positions - (field.point ? 1 : 0);
-  std::string rest(columns - field.length, '#');
+      static_cast<std::int64_t>(field_length) - field.integer_positions - (field.point ? 1 : 0);
+  std::string rest(columns - field_length, '#');
   std::size_t sign = 0;
   if (exponent_part) {
     rest[0] = 'E';

@@ -148,6 +148,15 @@ int significant_digits(std::uint64_t n) {
 
 Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnitude : magnitude; }
 
+// M with the text's sign (M is not zero and below 2^63), so that the
+// rounding is the same for either sign; by arithmetic rather than a branch
+// on the sign, as signs come at random. Inline on both paths: with the
+// software real the compiler would otherwise make it a call.
+[[gnu::always_inline]] inline Real signed_mantissa(bool negative, std::uint64_t kept) {
+  const auto all_if_negative = -static_cast<std::int64_t>(negative);
+  return static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
+}
+
 // m × 10^q for |q| beyond the exact powers, kept out of line: the real it
 // passes by reference would otherwise give every reading the hardened
 // build's stack guard, a thirtieth of its time.
@@ -190,8 +199,7 @@ Real number_reading(std::string_view t) {
   const bool all_digits_kept = digits <= static_cast<std::size_t>(kMostDigitsKept);
   if (all_digits_kept && next != 'e' && next != 'd') {
     if (kept == 0) return with_sign(negative, 0);
-    const auto all_if_negative = -static_cast<std::int64_t>(negative);
-    const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
+    const Real m = signed_mantissa(negative, kept);
     if (decimals == 0) return m;
     return m / kExactPowerOfTenDivisors[decimals];
   }
@@ -245,11 +253,8 @@ Real number_reading(std::string_view t) {
   if (order >= kOrderTooLarge) return with_sign(negative, kSaturatedMagnitude);
   if (order < kSmallestExactOrder) return with_sign(negative, 0);
 
-  // The sign goes into M (not zero here, and below 2^63), so the rounding is
-  // the same, by arithmetic rather than a branch on the sign.
   const int q = static_cast<int>(order) - kept_count;
-  const auto all_if_negative = -static_cast<std::int64_t>(negative);
-  const Real m = static_cast<Real>((static_cast<std::int64_t>(kept) ^ all_if_negative) - all_if_negative);
+  const Real m = signed_mantissa(negative, kept);
   // The power is 1 scaled by 10^|q| under the rule; below 10^28 that is the
   // exact table entry, taken directly so that no 1 is stored for the call.
   // For q = 0 (an integer, the commonest text) the quotient by the exact 1
