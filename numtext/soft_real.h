@@ -136,19 +136,6 @@ class SoftReal {
   }
   friend constexpr bool operator>=(const SoftReal& a, const SoftReal& b) { return b <= a; }
 
-  // The nearest integer, ties to even; the sign of a zero result is kept.
-  constexpr SoftReal nearest_integer() const {
-    const Unpacked u = unpack(*this);
-    if (u.kind != Kind::kFinite || u.exponent >= 0) return u.kind == Kind::kRefused ? default_nan() : *this;
-    const int shift = -u.exponent;
-    if (shift > 64) return from_unsigned(u.negative, 0);  // below one half
-    const std::uint64_t whole = shift == 64 ? 0 : u.significand >> shift;
-    const Wide rest = Wide{u.significand} - (Wide{whole} << shift);
-    const Wide half = Wide{1} << (shift - 1);
-    const bool up = rest > half || (rest == half && (whole & 1u) != 0);
-    return from_unsigned(u.negative, whole + (up ? 1u : 0u));
-  }
-
   static constexpr SoftReal default_nan() { return from_bits(0xC000000000000000u, 0xffff); }
 
  private:

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, SoftRealAgainstHardware,
                                            Operation::kQuotient, Operation::kQuotientByKeptDivisor),
                          name_of);
 
-TEST(SoftRealAgainstHardwareToo, ComparisonsAndRoundingToIntegers) {
+TEST(SoftRealAgainstHardwareToo, ComparisonsAndConversionsFromIntegers) {
   on_every_core(pairs_per_operation(), [](Operands& draw) -> std::string {
     const Bits a = draw.any();
     // Itself, its negation (the two zeros among them) or a neighbour.
@@ -241,13 +241,10 @@ TEST(SoftRealAgainstHardwareToo, ComparisonsAndRoundingToIntegers) {
     const SoftReal sy = software(b);
     const bool same = (x == y) == (sx == sy) && (x < y) == (sx < sy) && (x <= y) == (sx <= sy) &&
                       (x > y) == (sx > sy) && (x >= y) == (sx >= sy) && (x != y) == (sx != sy);
-    // Integers: the scale of a whole number near the significand's width.
-    const Bits c = draw.with_field(SoftReal::kBias + draw.between(-3, 66));
-    const bool rounds = bits_of(std::nearbyint(hardware(c))) == bits_of(software(c).nearest_integer());
     const auto whole = static_cast<std::int64_t>(draw.bits()) >> draw.below(64);
     const bool converts = bits_of(static_cast<long double>(whole)) == bits_of(SoftReal(whole));
-    if (same && rounds && converts) return {};
-    return "operands " + hex(a) + " " + hex(b) + ", rounded " + hex(c) + ", integer " + std::to_string(whole);
+    if (same && converts) return {};
+    return "operands " + hex(a) + " " + hex(b) + ", integer " + std::to_string(whole);
   });
 }
 
