@@ -53,6 +53,21 @@ void remove_rule_segment(console::Console& console, int k) {
   console.write_text("        ");
 }
 
+DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList& coefficients, int count,
+                               numtext::ArithmeticFaults& faults) {
+  DivisionColumns columns;
+  numtext::Real running_value = 0;
+  numtext::Real product = 0;
+  for (int k = 0; k < count; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    numtext::assign_product(faults, product, root, running_value);
+    numtext::assign_sum(faults, running_value, product, coefficients[at]);
+    columns.products[at] = product;
+    columns.running_values[at] = running_value;
+  }
+  return columns;
+}
+
 void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,
                    int count, numtext::ArithmeticFaults& faults) {
   write_number_field(console, kCoefficientRow, 1, root, kRootWidth);
@@ -62,18 +77,14 @@ void show_division(console::Console& console, const numtext::Real& root, const C
                        coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
   }
 
-  // Each product and sum is one rounding; an overflow keeps the value the
-  // variable held before, so no infinity ever reaches a field.
-  numtext::Real running_value = 0;
-  numtext::Real product = 0;
+  const DivisionColumns columns = divide_by_root(root, coefficients, count, faults);
   EquationRows equation(root, count);
   for (int k = 0; k < count; ++k) {
-    const numtext::Real& coefficient = coefficients[static_cast<std::size_t>(k)];
-    numtext::assign_product(faults, product, root, running_value);
-    write_number_field(console, kProductRow, entry_field_column(k), product, kCoefficientWidth);
-    numtext::assign_sum(faults, running_value, product, coefficient);
-    write_number_field(console, kRunningValueRow, entry_field_column(k), running_value, kCoefficientWidth);
-    equation.write_column(k, coefficient, running_value);
+    const auto at = static_cast<std::size_t>(k);
+    write_number_field(console, kProductRow, entry_field_column(k), columns.products[at], kCoefficientWidth);
+    write_number_field(console, kRunningValueRow, entry_field_column(k), columns.running_values[at],
+                       kCoefficientWidth);
+    equation.write_column(k, coefficients[at], columns.running_values[at]);
   }
   equation.finish(console);
 }

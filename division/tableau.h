@@ -22,6 +22,18 @@ void draw_tableau_frame(console::Console& console, const CoefficientList& coeffi
 // Blanks rule segment k: the spare one under an entry field left empty.
 void remove_rule_segment(console::Console& console, int k);
 
+// The numbers one division by (x - root) computes, column by column: the
+// product of the root and the running value before it, then that product
+// plus the coefficient. Each is one rounding; an overflow keeps the value the
+// variable held before (so no infinity ever reaches a field) and goes on the
+// run's fault record.
+struct DivisionColumns {
+  CoefficientList products{};
+  CoefficientList running_values{};  // the last one is the remainder
+};
+DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList& coefficients, int count,
+                               numtext::ArithmeticFaults& faults);
+
 // One division by (x - root): the root and coefficients on row 2, products
 // on row 3, running values on row 5, and the equation on the rows below.
 // A product or sum that overflows goes on the run's fault record.
