@@ -7,11 +7,11 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
-#include "console/codeset.h"
+#include "devices/codeset.h"
 #include "console/console.h"
-#include "console/fd_io.h"
-#include "console/headless_backend.h"
-#include "console/terminal_backend.h"
+#include "devices/fd_io.h"
+#include "devices/headless_backend.h"
+#include "devices/terminal_backend.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ bool dumb_terminal() {
 
 // Plain text, for pipes, scripts, screen readers and dumb terminals; a
 // failed read or write turns the run's status into 1.
-int run_headless(console::Codeset codeset) {
-  console::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
+int run_headless(devices::Codeset codeset) {
+  devices::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
   console::Console screen(backend);
   return backend.exit_status(app::run_main_loop(screen));
 }
@@ -37,10 +37,10 @@ int run_headless(console::Codeset codeset) {
 // one and it can move its cursor; otherwise plain text. Pipes carry UTF-8
 // whatever the locale; a dumb terminal gets its own codeset.
 int run() {
-  if (!console::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) return run_headless(console::Codeset::kUtf8);
-  const console::Codeset codeset = console::codeset_of_environment();
+  if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) return run_headless(devices::Codeset::kUtf8);
+  const devices::Codeset codeset = devices::codeset_of_environment();
   if (dumb_terminal()) return run_headless(codeset);
-  console::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
+  devices::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
   console::Console screen(backend);
   return app::run_main_loop(screen);
 }
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
   // clears the screen.
   switch (line.action) {
     case app::CommandLine::Action::kHelp:
-      return console::write_all(STDOUT_FILENO, app::usage_text()) == 0 ? 0 : 1;
+      return devices::write_all(STDOUT_FILENO, app::usage_text()) == 0 ? 0 : 1;
     case app::CommandLine::Action::kVersion:
-      return console::write_all(STDOUT_FILENO, app::version_text()) == 0 ? 0 : 1;
+      return devices::write_all(STDOUT_FILENO, app::version_text()) == 0 ? 0 : 1;
     case app::CommandLine::Action::kRefuse:
-      console::write_all(STDERR_FILENO, app::refusal_text(line.refused));
+      devices::write_all(STDERR_FILENO, app::refusal_text(line.refused));
       return app::kUsageStatus;
     case app::CommandLine::Action::kRun:
       break;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/fatal_error.h"
-#include "console/scripted_backend.h"
+#include "tests/doubles/scripted_backend.h"
 #include "numtext/fatal_error.h"
 
 namespace synthdiv::app {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/fatal_error.h"
-#include "console/scripted_backend.h"
+#include "tests/doubles/scripted_backend.h"
 
 namespace synthdiv::console {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/scripted_backend.h"
+#include "tests/doubles/scripted_backend.h"
 #include "numtext/arithmetic_faults.h"
 
 namespace synthdiv::division {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_backend.h"
+#include "tests/doubles/scripted_backend.h"
 #include "division/entry_fields.h"
 #include "numtext/arithmetic_faults.h"
 

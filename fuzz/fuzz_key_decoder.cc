@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "devices/key_decoder.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
 
-using synthdiv::console::Codeset;
-using synthdiv::console::InputFlavour;
-using synthdiv::console::KeyDecoder;
+using synthdiv::devices::Codeset;
+using synthdiv::devices::InputFlavour;
+using synthdiv::devices::KeyDecoder;
 using synthdiv::console::KeyEvent;
 using synthdiv::console::KeyKind;
 

@@ -9,7 +9,7 @@
 
 #include "app/main_loop.h"
 #include "console/console.h"
-#include "console/scripted_backend.h"
+#include "tests/doubles/scripted_backend.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

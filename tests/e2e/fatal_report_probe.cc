@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include "app/main_loop.h"
-#include "console/codeset.h"
+#include "devices/codeset.h"
 #include "console/console.h"
 #include "console/fatal_error.h"
-#include "console/terminal_backend.h"
+#include "devices/terminal_backend.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class FailingAtThePause : public console::Backend {
 }  // namespace
 
 int main() {
-  console::TerminalBackend terminal(STDIN_FILENO, STDOUT_FILENO, console::codeset_of_environment());
+  devices::TerminalBackend terminal(STDIN_FILENO, STDOUT_FILENO, devices::codeset_of_environment());
   FailingAtThePause backend(terminal);
   console::Console screen(backend);
   return app::run_main_loop(screen);

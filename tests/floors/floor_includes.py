@@ -6,9 +6,13 @@ The floors and what each may include:
     app      -> app, division, numtext, console
     division -> division, numtext, console
     numtext  -> numtext
+    devices  -> devices, console
     console  -> console
-Every quoted include in a floor's folder (tests included) must name its
-header from the source root, `"floor/header.h"`; a bare or relative name
+The devices (terminal, line mode, the page) are chosen in one place: only
+the program's main and the page's main in app/ may include them. A test
+(a file named *_test.cc) may also include the test doubles in tests/doubles/,
+which nothing else may. Every quoted include in a floor's folder must name
+its header from the source root, `"floor/header.h"`; a bare or relative name
 could reach any folder unseen, so it counts as a breach too.
 """
 
@@ -20,24 +24,40 @@ MAY_INCLUDE = {
     "app": {"app", "division", "numtext", "console"},
     "division": {"division", "numtext", "console"},
     "numtext": {"numtext"},
+    "devices": {"devices", "console"},
     "console": {"console"},
 }
-
-# Breaches allowed where they stand, so that no new one can join them: none.
-KNOWN = set()
+# The files that choose a device, and what they may include besides.
+DEVICE_CHOOSERS = {"app/main.cc": {"devices"}, "app/web_main.cc": {"devices"}}
+TEST_DOUBLES = "tests/doubles/"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".cc", ".cpp", ".cxx", ".c", ".inc")
 
 
+def allowed_for(floor, relative_path):
+    return MAY_INCLUDE[floor] | DEVICE_CHOOSERS.get(relative_path, set())
+
+
+def may_include(relative_path, allowed, header):
+    parts = header.split("/")
+    if ".." in parts or len(parts) < 2:
+        return False
+    if parts[0] in allowed:
+        return True
+    return header.startswith(TEST_DOUBLES) and relative_path.endswith("_test.cc")
+
+
 def breaches(root):
     found = []
-    for floor, allowed in MAY_INCLUDE.items():
+    for floor in MAY_INCLUDE:
         for folder, _, names in os.walk(os.path.join(root, floor)):
             for name in sorted(names):
                 if not name.endswith(SOURCE_SUFFIXES):
                     continue
                 path = os.path.join(folder, name)
+                relative = os.path.relpath(path, root).replace(os.sep, "/")
+                allowed = allowed_for(floor, relative)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, line in enumerate(f, 1):
                         match = INCLUDE.match(line)
@@ -45,13 +65,11 @@ def breaches(root):
                             continue
                         quote, header = match.groups()
                         top = header.split("/", 1)[0]
-                        if quote == "<" and top not in MAY_INCLUDE:
+                        if quote == "<" and top not in MAY_INCLUDE and top != "tests":
                             continue  # a system or library header
-                        if "/" in header and ".." not in header.split("/") and top in allowed:
+                        if may_include(relative, allowed, header):
                             continue
-                        if (floor, header) in KNOWN:
-                            continue
-                        found.append(f"{os.path.relpath(path, root)}:{number}: {floor} may not include {header}")
+                        found.append(f"{relative}:{number}: {floor} may not include {header}")
     return found
 
 

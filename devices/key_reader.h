@@ -1,0 +1,46 @@
+#pragma once
+
+#include "devices/key_decoder.h"
+#include "console/key_event.h"
+
+namespace synthdiv::devices {
+
+using console::KeyEvent;
+
+// Reads key presses from a descriptor through the decoder. On a terminal a
+// lone Esc settles after a pause on the real clock, since a person may have
+// pressed Esc alone; elsewhere nobody types, so a sequence is settled only by
+// the byte after it or by the end of input, and the same bytes give the same
+// keys however the pipe happens to deliver them. Once input has ended (end of
+// file, or a read error such as EIO from a closed terminal) every later wait
+// returns at once, so the caller can never spin on a dead descriptor.
+class KeyReader {
+ public:
+  enum class Outcome { kKey, kWoken, kEnded };
+
+  KeyReader(int fd, InputFlavour flavour, Codeset codeset = Codeset::kUtf8) : fd_(fd), decoder_(flavour, codeset) {}
+
+  // Blocks until a key is ready (take it with take()), `wake_fd` becomes
+  // readable (kWoken; -1 for none), or no key can come any more (kEnded).
+  Outcome wait(int wake_fd);
+  KeyEvent take();
+
+  // Whether a key can be taken without waiting: one is decoded already, or
+  // input waiting to be read completes one. Never blocks.
+  bool key_ready();
+
+  // Why input ended, when a read failed (errno); 0 for the end of the input
+  // itself or while it has not ended.
+  int error() const { return error_; }
+
+ private:
+  void read_input();
+  void end(int error);
+
+  int fd_;
+  KeyDecoder decoder_;
+  bool ended_ = false;
+  int error_ = 0;
+};
+
+}  // namespace synthdiv::devices

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace synthdiv::devices {
+
+// The terminal backend's signal handling. Handlers only record what arrived
+// and wake the wait loop through a self-pipe; the loop does the work. Two
+// exceptions, where the loop cannot run: a crash, and a terminating signal
+// that arrives while the backend writes to the terminal (a terminal that
+// stopped reading blocks that write for ever). Then the handler itself puts
+// the terminal modes back and writes the restore bytes kept ready here,
+// without waiting for the terminal, and the process dies by the signal.
+//
+// Every catchable signal whose default action ends the process is handled,
+// so none of them leaves the terminal raw; one ignored at start stays
+// ignored.
+//
+// One instance at a time; it owns the handlers from construction to
+// destruction and then puts back the dispositions it found.
+class SignalWatch {
+ public:
+  struct Pending {
+    int terminate = 0;  // the first signal that ends the program, if one came
+    bool stop = false;     // SIGTSTP
+    bool resumed = false;  // SIGCONT
+    bool resized = false;  // SIGWINCH
+  };
+
+  // `found` is what a crash puts back on `tty_fd`; the restore bytes go to
+  // `output_fd`.
+  SignalWatch(int tty_fd, int output_fd, const termios& found);
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // Readable whenever a recorded signal waits to be taken.
+  int wake_fd() const;
+  Pending take_pending();
+
+  // Whether any recorded signal waits to be taken. Cheap enough to ask
+  // before every key.
+  bool any_pending() const;
+
+  // Brackets a write to the terminal. A terminating signal that arrives in
+  // between is acted on in its handler. begin_write returns 0, or the
+  // terminating signal that came earlier and was not yet acted on; then the
+  // caller must not start the write.
+  int begin_write();
+  void end_write();
+
+  // The bytes every way out writes before dying (the cursor shown where
+  // the model's cursor stands); set before every frame is sent.
+  void set_restore_bytes(std::string_view bytes);
+  // Whether the terminal is in raw mode, so a crash has modes to put back.
+  void set_raw(bool raw);
+
+  // Stops the process as SIGTSTP's default action would, and takes the
+  // signal again once the process continues.
+  void stop_here();
+
+  // Puts the terminal modes back (at once, not after queued output), writes
+  // the restore bytes as far as the terminal takes them without waiting, and
+  // dies by `signal`. Async-signal-safe.
+  [[noreturn]] static void restore_and_die(int signal);
+
+  // Ends the process by `signal` with its default action (a termination
+  // status the parent can see), as if no handler had been installed.
+  [[noreturn]] static void die_by(int signal);
+};
+
+}  // namespace synthdiv::devices

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <termios.h>
+
+#include <memory>
+
+#include "console/backend.h"
+#include "devices/codeset.h"
+#include "devices/frame_pacer.h"
+#include "devices/frame_writer.h"
+#include "devices/key_reader.h"
+#include "devices/signal_watch.h"
+
+namespace synthdiv::devices {
+
+using console::Backend;
+using console::KeyEvent;
+using console::Screen;
+using console::Wait;
+using console::kColumns;
+using console::kRows;
+
+// Mirrors the screen model onto a real terminal and reads its keys.
+//
+// While it lives the terminal is in raw mode. Every way out puts the modes
+// back and shows the cursor: close() (also after the end of input) below the
+// last row that is not blank, so the shell's prompt comes after the screen;
+// the destructor, a terminating signal from outside (then the program dies
+// by that signal), a crash signal (restored in its handler), and a stop by
+// Ctrl-Z from outside (raw mode and a full repaint on continuing) where the
+// model's cursor stands. A terminating signal ends the program within
+// moments even when the terminal has stopped reading: nothing on the way out
+// waits for it.
+class TerminalBackend : public Backend {
+ public:
+  // `codeset` is the terminal's: UTF-8, or single bytes (then the glyphs go
+  // out as ASCII and the line-drawing set).
+  TerminalBackend(int input_fd, int output_fd, Codeset codeset = Codeset::kUtf8);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Both ends are a terminal.
+  static bool usable(int input_fd, int output_fd);
+
+  KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
+  void close(const Screen& screen) override;
+
+ private:
+  void enter_raw();
+  void leave_raw();
+  // Gives the terminal back; idempotent, so every path may call it.
+  void restore(bool show_cursor);
+  // Restores without waiting for the terminal and dies by `signal`.
+  [[noreturn]] void die_by(int signal);
+  void measure();
+  bool too_small() const;
+  void show();
+  void repaint();
+  void act_on_signals();
+  void send(const std::string& bytes);
+
+  int input_fd_;
+  int output_fd_;
+  termios found_{};
+  bool have_modes_ = false;
+  bool open_ = true;
+  std::unique_ptr<SignalWatch> signals_;
+  KeyReader reader_;
+  FrameWriter writer_;
+  FramePacer pacer_;
+
+  Screen screen_;              // the last screen drawn (or about to be)
+  bool have_screen_ = false;
+  bool cursor_visible_ = false;
+  bool notice_shown_ = false;  // the too-small notice stands on the terminal
+  int rows_ = kRows;
+  int columns_ = kColumns;
+};
+
+}  // namespace synthdiv::devices

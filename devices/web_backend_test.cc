@@ -1,0 +1,119 @@
+#include "devices/web_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/doubles/test_screen.h"
+
+namespace synthdiv::devices {
+
+using console::screen_with;
+using console::KeyEvent;
+using console::Screen;
+using console::Wait;
+using console::character_key;
+using console::end_of_input;
+using console::kBackspace;
+using console::kEnter;
+using console::kEsc;
+using console::kRows;
+using console::left_key;
+namespace {
+
+// The emulator's side: bytes it will send (nullopt is a silence that lets the
+// wait's deadline pass) and what it was shown.
+struct FakePage : Page {
+  std::deque<std::optional<std::string>> input;
+  std::vector<std::pair<std::string, Wait>> frames;
+  std::optional<std::string> last_frame;
+  std::vector<std::optional<std::chrono::milliseconds>> timeouts;
+
+  void show(std::string_view bytes, Wait wait) override { frames.emplace_back(std::string(bytes), wait); }
+  std::optional<std::string> next_input(std::optional<std::chrono::milliseconds> timeout) override {
+    timeouts.push_back(timeout);
+    if (input.empty()) {
+      ADD_FAILURE() << "the backend waits for input the page never sends";
+      return "\r";
+    }
+    std::optional<std::string> bytes = input.front();
+    input.pop_front();
+    // Silence: the time the backend asked to wait really passes.
+    if (!bytes && timeout) std::this_thread::sleep_for(*timeout);
+    return bytes;
+  }
+  void end(std::string_view bytes) override { last_frame = std::string(bytes); }
+};
+
+TEST(WebBackend, TheEmulatorGetsTheFramesATerminalGets) {
+  FakePage page;
+  page.input = {"1", "2"};
+  WebBackend backend(page);
+  const Screen first = screen_with({{1, "Synthetic Division"}});
+  const Screen second = screen_with({{1, "Synthetic Division"}, {2, "         \xb3"}});
+  backend.wait_for_key(first, Wait::kLine);
+  backend.wait_for_key(second, Wait::kKey);
+  backend.close(second);
+
+  FrameWriter terminal;
+  ASSERT_EQ(page.frames.size(), 2u);
+  EXPECT_EQ(page.frames[0].first, terminal.draw(first, true, kRows));
+  EXPECT_EQ(page.frames[0].second, Wait::kLine);
+  EXPECT_EQ(page.frames[1].first, terminal.draw(second, false, kRows));
+  EXPECT_EQ(page.frames[1].second, Wait::kKey);
+  // The end shows the cursor again where the model leaves it.
+  EXPECT_EQ(page.last_frame, terminal.draw(second, true, kRows));
+
+  EXPECT_EQ(backend.wait_for_key(second, Wait::kKey), end_of_input());
+  backend.close(second);
+  EXPECT_EQ(page.frames.size(), 2u);
+}
+
+TEST(WebBackend, TheEmulatorsBytesGoThroughTheKeyDecoder) {
+  struct Case {
+    const char* what;
+    std::vector<std::optional<std::string>> input;
+    std::vector<KeyEvent> keys;
+  };
+  const std::vector<Case> cases = {
+      {"Enter and Backspace as a terminal sends them", {"\r", "\x7f", "\b"},
+       {character_key(kEnter), character_key(kBackspace), character_key(kBackspace)}},
+      {"Left in both cursor-key modes", {"\x1b[D", "\x1bOD"}, {left_key(), left_key()}},
+      {"a pasted chunk is several keys", {"1/3\r"},
+       {character_key('1'), character_key('/'), character_key('3'), character_key(kEnter)}},
+      {"a sequence split over two data events", {"\x1b", "[D"}, {left_key()}},
+      {"another cursor key has no character code", {"\x1b[A"}, {character_key(0)}},
+      {"UTF-8 becomes the code page 437 byte", {"\xc3\xa9"}, {character_key(0x82)}},
+      {"a lone Esc once the emulator stays silent", {"\x1b", std::nullopt, "["},
+       {character_key(kEsc), character_key('[')}},
+  };
+  for (const Case& c : cases) {
+    FakePage page;
+    page.input.assign(c.input.begin(), c.input.end());
+    WebBackend backend(page);
+    std::vector<KeyEvent> keys;
+    while (keys.size() < c.keys.size()) keys.push_back(backend.wait_for_key(Screen{}, Wait::kLine));
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_TRUE(page.input.empty()) << c.what;
+  }
+}
+
+TEST(WebBackend, WaitsWithoutDeadlineUnlessASequenceIsOpen) {
+  FakePage page;
+  page.input = {"5", "\x1b", std::nullopt};
+  // The silence settles the Esc: no further input is asked for.
+  WebBackend backend(page);
+  EXPECT_EQ(backend.wait_for_key(Screen{}, Wait::kLine), character_key('5'));
+  EXPECT_EQ(backend.wait_for_key(Screen{}, Wait::kLine), character_key(kEsc));
+  ASSERT_EQ(page.timeouts.size(), 3u);
+  EXPECT_EQ(page.timeouts[0], std::nullopt);
+  EXPECT_EQ(page.timeouts[1], std::nullopt);
+  ASSERT_TRUE(page.timeouts[2].has_value());
+  EXPECT_LE(*page.timeouts[2], KeyDecoder::kEscapeTimeout);
+}
+
+}  // namespace
+}  // namespace synthdiv::devices

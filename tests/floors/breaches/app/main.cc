@@ -1,0 +1,2 @@
+// The program main chooses the device: allowed.
+#include "devices/terminal_backend.h"

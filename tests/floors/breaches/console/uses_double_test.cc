@@ -1,0 +1,2 @@
+// A test may.
+#include "tests/doubles/scripted_backend.h"

@@ -1,0 +1,2 @@
+// The devices show the screen model and know nothing of the division.
+#include "division/tableau.h"
