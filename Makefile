@@ -1,10 +1,11 @@
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new user needs.
+SHELL = /bin/bash
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 # The test run stops at any compiler warning, as CI does.
 STRICT = -DSYNTHDIV_WARNINGS_AS_ERRORS=ON
 
-.PHONY: run build test fuzz fuzz-smoke bench package install clean web web-serve
+.PHONY: run build check test fuzz fuzz-smoke bench package install clean web web-serve
 
 # The program alone, as users install it: a C++20 compiler, CMake and Ninja.
 build:
@@ -14,21 +15,33 @@ build:
 run: build
 	./build/release/app/synthdiv
 
-test:
-	cmake --preset dev $(STRICT)
+# The everyday loop while changing code: the dev build, the unit tests and
+# the headless end-to-end cases.
+check:
+	cmake --preset dev -DSYNTHDIV_BENCH=OFF >/dev/null
 	cmake --build --preset dev
-	ctest --preset dev
+	ctest --preset check
+
+# Everything CI runs. Each ctest's report is kept in build/test-logs, so the
+# run can end with the list of what it skipped.
+TEST_LOGS = build/test-logs
+test:
+	@rm -rf $(TEST_LOGS) && mkdir -p $(TEST_LOGS)
+	cmake --preset dev $(STRICT) -DSYNTHDIV_BENCH=ON
+	cmake --build --preset dev
+	ctest --preset dev 2>&1 | tee $(TEST_LOGS)/dev.log; exit $${PIPESTATUS[0]}
+	ctest --preset sweep 2>&1 | tee $(TEST_LOGS)/sweep.log; exit $${PIPESTATUS[0]}
 	cmake --preset asan $(STRICT)
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan 2>&1 | tee $(TEST_LOGS)/asan.log; exit $${PIPESTATUS[0]}
 	$(MAKE) fuzz-smoke FUZZ_CONFIGURE="$(STRICT)"
 	# The software real: the whole suite with it forced on this machine, then
-	# the aarch64 cross-build under qemu.
+	# (in the whole run) the aarch64 cross-build under qemu, and the page.
 	cmake --preset soft $(STRICT)
 	cmake --build --preset soft
-	ctest --preset soft
-	./tests/cross/aarch64.sh
-	./web/browser_test.sh build/dev/app/synthdiv build/web-test
+	ctest --preset soft 2>&1 | tee $(TEST_LOGS)/soft.log; exit $${PIPESTATUS[0]}
+	ctest --preset whole 2>&1 | tee $(TEST_LOGS)/whole.log; exit $${PIPESTATUS[0]}
+	@./tests/skipped_summary.sh $(TEST_LOGS)
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:
@@ -63,7 +76,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	./web/install_tools.sh build
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DSYNTHDIV_SOFT_REAL=ON -DSYNTHDIV_TESTS=OFF -DSYNTHDIV_BENCH=OFF \
+	  -DSYNTHDIV_SOFT_REAL=ON -DBUILD_TESTING=OFF \
 	  -DSYNTHDIV_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm --target web_page
 

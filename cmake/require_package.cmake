@@ -6,7 +6,7 @@
 macro(synthdiv_require_package name debian_package needed_by)
   find_package(${name} ${ARGN} QUIET)
   if(NOT ${name}_FOUND)
-    string(REGEX MATCH "SYNTHDIV_[A-Z_]+" _synthdiv_option "${needed_by}")
+    string(REGEX MATCH "(SYNTHDIV|BUILD)_[A-Z_]+" _synthdiv_option "${needed_by}")
     message(FATAL_ERROR
       "${needed_by} need ${name}, which was not found.\n"
       "On Debian or Ubuntu: apt-get install ${debian_package}\n"

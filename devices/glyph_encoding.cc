@@ -52,8 +52,6 @@ constexpr std::uint8_t kLastBoxDrawing = 0xDA;
 
 }  // namespace
 
-char ascii_form(std::uint8_t byte) { return kAsciiForms[byte]; }
-
 EncodedGlyph encode_glyph(GlyphEncoding encoding, std::uint8_t byte) {
   switch (encoding) {
     case GlyphEncoding::kUtf8:

@@ -29,8 +29,4 @@ EncodedGlyph encode_glyph(GlyphEncoding encoding, std::uint8_t byte);
 inline constexpr std::string_view kSelectLineDrawing = "\x1b(0";
 inline constexpr std::string_view kSelectAscii = "\x1b(B";
 
-// The closest ASCII form of a byte's glyph, one printable character: 'e'
-// for e-acute, '+' for a box corner, '?' where nothing is close.
-char ascii_form(std::uint8_t byte);
-
 }  // namespace synthdiv::devices

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "console/cp437.h"
 
 namespace synthdiv::devices {
@@ -47,7 +49,7 @@ TEST(GlyphEncoding, EveryByteIsOnePrintableAsciiCharacterOutsideUtf8) {
       EXPECT_NE(std::string_view("jklmnqtuvwx").find(drawn.bytes[0]), std::string_view::npos) << b;
     }
     if (b >= 0x20 && b < 0x7F) {
-      EXPECT_EQ(ascii_form(byte), static_cast<char>(b));
+      EXPECT_EQ(encode_glyph(GlyphEncoding::kAscii, byte).bytes, std::string(1, static_cast<char>(b)));
     }
     EXPECT_EQ(encode_glyph(GlyphEncoding::kUtf8, byte).bytes, cp437::glyph(byte));
   }

@@ -20,7 +20,7 @@ using console::Wait;
 std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEncoding::kUtf8);
 
 // For pipes, scripts and screen readers: keys are the bytes of the input (a
-// line feed, or CR LF, is Enter), and the output holds a snapshot of the
+// line feed, a lone CR or CR LF is one Enter), and the output holds a snapshot of the
 // screen at every result pause and one at the end, nothing else. Snapshots
 // are separated by a line holding a single form feed.
 //

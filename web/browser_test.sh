@@ -10,7 +10,7 @@ output=$(realpath -m "$2")
 
 if ! ./web/install_tools.sh test; then
   echo "browser test skipped: the tools above are missing"
-  exit 0
+  exit 77  # reported as skipped
 fi
 make --no-print-directory web
 cd web

@@ -3,7 +3,7 @@
 # of number texts with the exact reference and the headless end-to-end cases
 # under qemu. Installs the Debian packages it needs when they are missing
 # and apt-get can (as root); otherwise says which one is missing and skips
-# this part only.
+# this part only (exit status 77, which ctest reports as skipped).
 set -eu
 cd "$(dirname "$0")/../.."
 
@@ -33,7 +33,7 @@ if [ -n "$packages" ]; then
   for package in $packages; do
     echo "aarch64: SKIPPED, Debian package $package is missing (apt-get install $package)"
   done
-  exit 0
+  exit 77  # reported as skipped
 fi
 
 cmake --preset aarch64
