@@ -14,46 +14,30 @@ namespace {
 using division::CoefficientList;
 using division::kMaxCoefficients;
 
-constexpr std::string_view kTitle = "Synthetic Division";
-
-// Everything that outlives one screen. The texts are kept as the last ones
-// typed, though only their emptiness decides anything. The fault record
-// holds the pending arithmetic code that a fatal error report names.
+// Everything that outlives one screen. The fault record holds the pending
+// arithmetic code that a fatal error report names.
 struct ProgramState {
-  std::string rule_segment;
   CoefficientList coefficients{};
   int count = 0;
   numtext::Real divisor_root = 0;
-  std::string coefficient_text;
-  std::string divisor_text;
   numtext::ArithmeticFaults faults;
 };
-
-void write_title(console::Console& console) {
-  console.clear_screen();
-  console.write_text(kTitle);
-  console.end_line();
-}
 
 // Coefficient entry: one pass per typed text, until eight are in or an
 // empty entry follows at least one.
 void enter_coefficients(console::Console& console, ProgramState& state) {
   for (;;) {
     const int segments = state.count == kMaxCoefficients ? 0 : state.count + 1;
-    division::draw_tableau_frame(console, state.coefficients, state.count, segments, state.rule_segment);
+    division::draw_tableau_frame(console, state.coefficients, state.count, segments);
     if (state.count == kMaxCoefficients) return;
 
-    state.coefficient_text = division::read_entry_text(console, state.count);
-    // Every typed line is erased, also one that reads as empty (",5"), so no
-    // typed characters are left beside the tableau.
-    division::erase_typed_text(console, state.count, console.last_line_echo().length);
-    if (state.coefficient_text.empty()) {
+    const std::string text = division::read_entry_text(console, state.count);
+    if (text.empty()) {
       if (state.count == 0) continue;  // the first coefficient cannot be skipped
       division::remove_rule_segment(console, state.count);
       return;
     }
-    state.coefficients[static_cast<std::size_t>(state.count)] =
-        division::value_of_number_text(state.coefficient_text, state.faults);
+    state.coefficients[static_cast<std::size_t>(state.count)] = division::value_of_number_text(text, state.faults);
     ++state.count;
   }
 }
@@ -61,17 +45,13 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
 // One division per root until an empty root.
 void divide_until_empty_root(console::Console& console, ProgramState& state) {
   for (;;) {
-    state.divisor_text = division::read_divisor_text(console);
-    if (state.divisor_text.empty()) return;
-    state.divisor_root = division::value_of_number_text(state.divisor_text, state.faults);
-    // A long root may have run over the frame: clear it and draw the frame
-    // again, so the division stands on a clean tableau.
-    division::erase_divisor_text(console, console.last_line_echo().length);
-    division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
-    division::show_division(console, state.divisor_root, state.coefficients, state.count, state.faults);
+    const std::string text = division::read_divisor_text(console);
+    if (text.empty()) return;
+    state.divisor_root = division::value_of_number_text(text, state.faults);
+    division::draw_division_screen(console, state.coefficients, state.count, state.divisor_root, state.faults);
     console.read_key();
-    write_title(console);
-    division::draw_tableau_frame(console, state.coefficients, state.count, state.count, state.rule_segment);
+    division::clear_to_title(console);
+    division::draw_tableau_frame(console, state.coefficients, state.count, state.count);
   }
 }
 
@@ -92,10 +72,9 @@ std::string fatal_error_report_text(int code, int location, int pending_code) {
 
 int run_main_loop(console::Console& console) {
   ProgramState state;
-  state.rule_segment = std::string(8, '\xC4');
   int status = 0;
   try {
-    write_title(console);
+    division::clear_to_title(console);
     enter_coefficients(console, state);
     divide_until_empty_root(console, state);
   } catch (const console::InputEnded&) {

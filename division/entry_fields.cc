@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "division/screen_map.h"
 #include "numtext/number_reading.h"
 
 namespace synthdiv::division {
 
 std::string read_entry_text(console::Console& console, int k) {
   console.set_cursor_position(kCoefficientRow, entry_field_column(k));
-  return console.read_line();
+  std::string text = console.read_line();
+  console.set_cursor_position(kCoefficientRow, entry_field_column(k));
+  console.place_text(std::string(static_cast<std::size_t>(console.last_line_echo().length), ' '));
+  console.end_line();
+  return text;
 }
 
 std::string read_divisor_text(console::Console& console) {
@@ -25,21 +30,5 @@ numtext::Real value_of_number_text(std::string_view text, numtext::ArithmeticFau
   }
   return value;
 }
-
-namespace {
-
-void blank_cells(console::Console& console, int column, int cells) {
-  console.set_cursor_position(kCoefficientRow, column);
-  console.place_text(std::string(static_cast<std::size_t>(cells), ' '));
-}
-
-}  // namespace
-
-void erase_typed_text(console::Console& console, int k, int echoed_cells) {
-  blank_cells(console, entry_field_column(k), echoed_cells);
-  console.end_line();
-}
-
-void erase_divisor_text(console::Console& console, int echoed_cells) { blank_cells(console, 1, echoed_cells); }
 
 }  // namespace synthdiv::division

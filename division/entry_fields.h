@@ -4,27 +4,25 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "division/screen_map.h"
 #include "numtext/arithmetic_faults.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
 
+// Reads the text typed in the entry field of coefficient k, then blanks
+// every cell its echo took (following its wrap onto the next row) and ends
+// the line. Every typed line is erased, also one that reads as empty
+// (",5"), so no typed characters are left beside the tableau.
 std::string read_entry_text(console::Console& console, int k);
+
+// Reads the text typed in the divisor field. It stays on the screen: an
+// empty one ends the program with the screen as it stands, and the division
+// of any other is drawn on a screen of its own.
 std::string read_divisor_text(console::Console& console);
 
 // A decimal number or a fraction a/b. A part after the "/" that reads as 0,
 // or a quotient out of range, leaves the value of the part before it and
 // goes on the run's fault record.
 numtext::Real value_of_number_text(std::string_view text, numtext::ArithmeticFaults& faults);
-
-// Blanks every cell the typed line's echo occupied (following its wrap onto
-// the next row), then ends the line.
-void erase_typed_text(console::Console& console, int k, int echoed_cells);
-
-// The same for the divisor text, without the line end. A root typed wider
-// than its field would otherwise leave digits beside the coefficients,
-// where they read as part of them ("      1" becoming "      10").
-void erase_divisor_text(console::Console& console, int echoed_cells);
 
 }  // namespace synthdiv::division

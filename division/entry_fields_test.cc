@@ -41,14 +41,11 @@ TEST(EntryFields, FaultsInAFractionLeaveThePendingCode) {
   EXPECT_EQ(faults.pending_code(), 11);  // the first fault's code stays
 }
 
-TEST(EntryFields, EraseBlanksTheWholeEchoFollowingItsWrap) {
+TEST(EntryFields, EntryIsErasedWholeFollowingItsWrap) {
+  // Sixteen characters typed at column 66 wrap onto row 3.
   console::ScriptedBackend backend(console::ScriptedBackend::keys_for("1234567890123456\n"));
   console::Console console(backend);
   EXPECT_EQ(read_entry_text(console, 7), "1234567890123456");
-  EXPECT_EQ(console.screen().row_bytes(2).substr(65), "123456789012345");
-  EXPECT_EQ(console.screen().at(3, 1), '6');
-
-  erase_typed_text(console, 7, console.last_line_echo().length);
   EXPECT_EQ(console.screen().row_bytes(2), std::string(80, ' '));
   EXPECT_EQ(console.screen().row_bytes(3), std::string(80, ' '));
 }

@@ -1,32 +1,36 @@
 #include "division/equation_rows.h"
 
 #include "console/text_layout.h"
+#include "division/screen_map.h"
 #include "division/signed_terms.h"
 #include "numtext/canonical_text.h"
 
 namespace synthdiv::division {
 namespace {
 
-// Places texts one after another from a starting row, each where write text
-// would put it, so the rows can be laid out before anything is written.
+// Writes texts one after another from a starting row, each as write text
+// would place it, with the blank between terms; a text that does not fit in
+// the rest of its row starts the next one.
 class RowFlow {
  public:
-  explicit RowFlow(int row) : row_(row) {}
+  RowFlow(console::Console& console, int row) : console_(console), row_(row) {}
 
-  void add(std::string text, bool blank_before, std::vector<PlacedText>& out) {
+  void add(const std::string& text, bool blank_before) {
     const int length = static_cast<int>(text.size());
     int column = next_column_ + (blank_before && next_column_ > 1 ? 1 : 0);
     if (console::starts_next_row(column, length)) {
       ++row_;
       column = 1;
     }
-    out.push_back({row_, column, std::move(text)});
+    console_.set_cursor_position(row_, column);
+    console_.write_text(text);
     next_column_ = column + length;
   }
 
   int row() const { return row_; }
 
  private:
+  console::Console& console_;
   int row_;
   int next_column_ = 1;
 };
@@ -60,33 +64,24 @@ void EquationRows::write_column(int k, const numtext::Real& a, const numtext::Re
   if (s != 0) factored_terms_.push_back(term_text(k, count_ - 2 - k, s));
 }
 
-std::vector<PlacedText> EquationRows::layout() const {
-  std::vector<PlacedText> out;
+// At most eight terms of under 60 columns each per row flow into fewer than
+// eight rows apiece, so both rows stay well inside the screen.
+void EquationRows::finish(console::Console& console) const {
   // A polynomial without a single nonzero term still reads as an equation.
-  RowFlow dividend(kDividendRow);
-  if (dividend_terms_.empty()) dividend.add("0", true, out);
-  for (const std::string& term : dividend_terms_) dividend.add(term, true, out);
-  dividend.add("=", true, out);
+  RowFlow dividend(console, kDividendRow);
+  if (dividend_terms_.empty()) dividend.add("0", true);
+  for (const std::string& term : dividend_terms_) dividend.add(term, true);
+  dividend.add("=", true);
 
-  RowFlow factored(dividend.row() + 1);
-  factored.add("(x " + signed_term_text(-root_) + ")(", false, out);
-  if (factored_terms_.empty()) factored.add("0", false, out);
+  RowFlow factored(console, dividend.row() + 1);
+  factored.add("(x " + signed_term_text(-root_) + ")(", false);
+  if (factored_terms_.empty()) factored.add("0", false);
   bool first = true;
   for (const std::string& term : factored_terms_) {
-    factored.add(term, !first, out);
+    factored.add(term, !first);
     first = false;
   }
-  factored.add(")", false, out);
-  return out;
-}
-
-// At most eight terms of under 60 columns each per row flow into fewer than
-// eight rows apiece, so the layout stays well inside the screen.
-void EquationRows::finish(console::Console& console) const {
-  for (const PlacedText& piece : layout()) {
-    console.set_cursor_position(piece.row, piece.column);
-    console.write_text(piece.text);
-  }
+  factored.add(")", false);
   console.end_line();
 }
 

@@ -4,19 +4,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "division/screen_map.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
-
-// A text at its place on the screen.
-struct PlacedText {
-  int row;
-  int column;
-  std::string text;
-
-  friend bool operator==(const PlacedText&, const PlacedText&) = default;
-};
 
 // The two equation rows of one division, written as
 //   x^3 - 6x^2 + 11x - 6 =
@@ -34,10 +24,7 @@ class EquationRows {
   // (running value s); a zero value gives no term.
   void write_column(int k, const numtext::Real& a, const numtext::Real& s);
 
-  // Where every text of both rows goes.
-  std::vector<PlacedText> layout() const;
-
-  // Writes the layout on the console.
+  // Writes both rows on the console, then ends the line.
   void finish(console::Console& console) const;
 
  private:

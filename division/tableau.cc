@@ -1,6 +1,8 @@
 #include "division/tableau.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "division/equation_rows.h"
 #include "division/screen_map.h"
@@ -10,11 +12,6 @@
 namespace synthdiv::division {
 namespace {
 
-constexpr int kCoefficientWidth = 7;
-constexpr int kRootWidth = 8;
-constexpr std::string_view kBar = "\xB3";     // U+2502
-constexpr std::string_view kCorner = "\xC0";  // U+2514
-
 // A number field stays at its own column: a text wider than the rest of the
 // row goes on at column 1 of the next row instead of moving as a whole.
 void write_number_field(console::Console& console, int row, int column, const numtext::Real& value,
@@ -23,34 +20,60 @@ void write_number_field(console::Console& console, int row, int column, const nu
   console.place_text(numtext::number_field_text(value, width));
 }
 
-}  // namespace
+// The divisor field until a division is shown.
+const std::string kBlankDivisorField(kRootWidth, ' ');
 
-void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
-                        int segments, std::string_view rule_segment) {
+// Row 2 up to the coefficients: the divisor field and the bar right after
+// it, at column 9 when the field keeps to its width.
+void draw_divisor_field(console::Console& console, std::string_view field) {
   console.set_cursor_position(kCoefficientRow, 1);
-  console.tab_to_column(kBarColumn);
+  console.place_text(field);
   console.write_text(kBar);
+}
+
+// Each coefficient at its own column, over whatever the field before it ran
+// into.
+void draw_coefficient_fields(console::Console& console, const CoefficientList& coefficients, int count) {
   for (int k = 0; k < count; ++k) {
     write_number_field(console, kCoefficientRow, entry_field_column(k),
                        coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
   }
-  // The cursor stands past the bar, so the tab goes on to the next row. A
-  // wide last field may already have run on to row 3; the bar still belongs
-  // at column 9 there, over the field's tail if it reaches that far.
-  if (console.cursor_row() != kCoefficientRow) {
-    console.set_cursor_position(kProductRow, std::min(console.cursor_column(), kBarColumn));
-  }
+}
+
+// Rows 3 and 4 from the cursor on row 3: blanks up to the bar, the bar, then
+// the corner and the rule segments.
+void draw_rule_rows(console::Console& console, int segments) {
   console.tab_to_column(kBarColumn);
   console.write_text(kBar);
   console.end_line();
   console.tab_to_column(kBarColumn);
   console.write_text(kCorner);
-  for (int i = 0; i < segments; ++i) console.write_text(rule_segment);
+  const std::string segment = rule_segment();
+  for (int i = 0; i < segments; ++i) console.write_text(segment);
+}
+
+}  // namespace
+
+void clear_to_title(console::Console& console) {
+  console.clear_screen();
+  console.write_text(kTitle);
+  console.end_line();
+}
+
+void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
+                        int segments) {
+  draw_divisor_field(console, kBlankDivisorField);
+  draw_coefficient_fields(console, coefficients, count);
+  // A wide last field may have run on to row 3; its tail stays, and the bar
+  // still belongs at column 9 there, over the tail if it reaches that far.
+  const int from = console.cursor_row() == kCoefficientRow ? 1 : std::min(console.cursor_column(), kBarColumn);
+  console.set_cursor_position(kProductRow, from);
+  draw_rule_rows(console, segments);
 }
 
 void remove_rule_segment(console::Console& console, int k) {
   console.set_cursor_position(kRuleRow, entry_field_column(k));
-  console.write_text("        ");
+  console.write_text(std::string(kColumnPitch, ' '));
 }
 
 DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList& coefficients, int count,
@@ -70,12 +93,8 @@ DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList&
 
 void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,
                    int count, numtext::ArithmeticFaults& faults) {
-  write_number_field(console, kCoefficientRow, 1, root, kRootWidth);
-  console.write_text(kBar);
-  for (int k = 0; k < count; ++k) {
-    write_number_field(console, kCoefficientRow, entry_field_column(k),
-                       coefficients[static_cast<std::size_t>(k)], kCoefficientWidth);
-  }
+  draw_divisor_field(console, numtext::number_field_text(root, kRootWidth));
+  draw_coefficient_fields(console, coefficients, count);
 
   const DivisionColumns columns = divide_by_root(root, coefficients, count, faults);
   EquationRows equation(root, count);
@@ -87,6 +106,20 @@ void show_division(console::Console& console, const numtext::Real& root, const C
     equation.write_column(k, coefficients[at], columns.running_values[at]);
   }
   equation.finish(console);
+}
+
+// The frame under the division, without its coefficients: the division
+// draws them once, after the rule rows, so a wide last coefficient that runs
+// on to row 3 stands over the bar there (the entry frame puts the bar over
+// it). A root field narrower than its width leaves the frame's bar showing
+// at column 9.
+void draw_division_screen(console::Console& console, const CoefficientList& coefficients, int count,
+                          const numtext::Real& root, numtext::ArithmeticFaults& faults) {
+  clear_to_title(console);
+  draw_divisor_field(console, kBlankDivisorField);
+  console.set_cursor_position(kProductRow, 1);
+  draw_rule_rows(console, count);
+  show_division(console, root, coefficients, count, faults);
 }
 
 }  // namespace synthdiv::division

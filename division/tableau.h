@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "console/console.h"
 #include "numtext/arithmetic_faults.h"
@@ -14,10 +13,13 @@ namespace synthdiv::division {
 using CoefficientList = std::array<numtext::Real, 9>;
 inline constexpr int kMaxCoefficients = 8;
 
+// Clears the screen and writes the title on row 1; the cursor goes to row 2.
+void clear_to_title(console::Console& console);
+
 // Rows 2 to 4: the bars, the corner, the coefficients so far and `segments`
-// copies of the rule segment from column 10.
+// rule segments from column 10.
 void draw_tableau_frame(console::Console& console, const CoefficientList& coefficients, int count,
-                        int segments, std::string_view rule_segment);
+                        int segments);
 
 // Blanks rule segment k: the spare one under an entry field left empty.
 void remove_rule_segment(console::Console& console, int k);
@@ -39,5 +41,11 @@ DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList&
 // A product or sum that overflows goes on the run's fault record.
 void show_division(console::Console& console, const numtext::Real& root,
                    const CoefficientList& coefficients, int count, numtext::ArithmeticFaults& faults);
+
+// The whole screen of one division, as the program shows it while it waits
+// for a key: the title, the frame with one rule segment per coefficient,
+// and the division.
+void draw_division_screen(console::Console& console, const CoefficientList& coefficients, int count,
+                          const numtext::Real& root, numtext::ArithmeticFaults& faults);
 
 }  // namespace synthdiv::division

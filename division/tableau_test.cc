@@ -75,7 +75,7 @@ TEST_F(Tableau, WideEighthCoefficientKeepsTheFrameInPlace) {
   // to 9; the bar, the corner and the rule stay on their rows.
   CoefficientList list{1, 2, 3, 4, 5, 6, 7, -1.25e16L};
   console.clear_screen();
-  draw_tableau_frame(console, list, 8, 8, std::string(8, '\xC4'));
+  draw_tableau_frame(console, list, 8, 8);
   EXPECT_EQ(row(2).substr(65), "%-1250000000000");
   EXPECT_EQ(row(3), "0000.00E" + kBar);
   EXPECT_EQ(row(4), "        " + kCorner + std::string(64, '\xC4'));
@@ -85,7 +85,7 @@ TEST_F(Tableau, WideEighthCoefficientKeepsTheFrameInPlace) {
 TEST_F(Tableau, FrameDuringEntry) {
   CoefficientList list{};
   console.clear_screen();
-  draw_tableau_frame(console, list, 0, 1, std::string(8, '\xC4'));
+  draw_tableau_frame(console, list, 0, 1);
   EXPECT_EQ(row(2), "        " + kBar);
   EXPECT_EQ(row(3), "        " + kBar);
   EXPECT_EQ(row(4), "        " + kCorner + std::string(8, '\xC4'));
@@ -93,8 +93,26 @@ TEST_F(Tableau, FrameDuringEntry) {
   EXPECT_EQ(console.screen().column, 18);
 
   list[0] = 1.0L / 3;
-  draw_tableau_frame(console, list, 1, 2, std::string(8, '\xC4'));
+  draw_tableau_frame(console, list, 1, 2);
   EXPECT_EQ(row(2), "        " + kBar + ".333333");
+}
+
+TEST_F(Tableau, DivisionScreenDrawsEachFieldOverTheFrame) {
+  CoefficientList list{1, 2, 3, 4, 5, 6, 7, -1.25e16L};
+  draw_division_screen(console, list, 8, 2, faults);
+  EXPECT_EQ(row(1), "Synthetic Division");
+  EXPECT_EQ(row(2).substr(0, 24), "       2" + kBar + "      1       2");
+  // The wide last coefficient runs on to row 3 over the bar; the products
+  // start at their own column after it.
+  EXPECT_EQ(row(3).substr(0, 16), "0000.00E+      0");
+  EXPECT_EQ(row(4), "        " + kCorner + std::string(64, '\xC4'));
+
+  // A root whose field comes out narrower than its width leaves the frame's
+  // bar standing at column 9.
+  draw_division_screen(console, CoefficientList{1}, 1, 1e-4000L, faults);
+  EXPECT_LT(row(2).find(kBar), 8u);
+  EXPECT_EQ(row(2).substr(8), kBar + "      1");
+  EXPECT_EQ(row(4), "        " + kCorner + std::string(8, '\xC4'));
 }
 
 // Dividend and factored-form rows for whole divisions.
