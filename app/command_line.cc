@@ -8,6 +8,11 @@ namespace synthdiv::app {
 
 CommandLine read_command_line(std::span<const std::string_view> arguments) {
   CommandLine line;
+  if (!arguments.empty() && arguments.front() == "divide") {
+    line.action = CommandLine::Action::kDivide;
+    line.command_arguments.assign(arguments.begin() + 1, arguments.end());
+    return line;
+  }
   bool help = false;
   bool version = false;
   for (std::string_view argument : arguments) {
@@ -15,6 +20,8 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
+    } else if (argument == "--steps") {
+      line.steps = true;
     } else {
       // An unknown word anywhere means the user expects something this
       // program does not do: refuse it rather than half-obey the rest.
@@ -64,15 +71,22 @@ std::string usage_text() {
 
 std::string version_text() { return "synthdiv " SYNTHDIV_VERSION "\n"; }
 
-std::string refusal_text(std::string_view argument) {
-  // The argument is shown as typed, except control bytes: an escape
-  // sequence in it must not act on the user's terminal.
+std::string shown_argument(std::string_view argument) {
   std::string shown;
   for (char c : argument) {
     const auto byte = static_cast<unsigned char>(c);
     shown += byte < 0x20 || byte == 0x7F ? '?' : c;
   }
-  return "synthdiv: unknown argument '" + shown + "' (try 'synthdiv --help')\n";
+  return shown;
+}
+
+std::string refusal_text(std::string_view argument) {
+  return "synthdiv: unknown argument '" + shown_argument(argument) + "' (try 'synthdiv --help')\n";
+}
+
+std::string steps_refusal_text() {
+  return "synthdiv: --steps shows the steps where screens are printed as text (keys from a pipe, or "
+         "TERM=dumb); on this terminal use 'synthdiv divide --steps POLYNOMIAL ROOT...'\n";
 }
 
 }  // namespace synthdiv::app
