@@ -90,7 +90,8 @@ std::string column_sentence(int k, const Real& root, const CoefficientList& coef
                 std::string(kTooLarge) + ", so the tableau keeps the product before it, " + text_of(product);
   }
   if (sum_fits) {
-    sentence += ", then add the coefficient " + text_of(coefficient) + " to get " + text_of(value) + ".";
+    sentence += std::string(product_fits ? ", then add" : "; add") + " the coefficient " + text_of(coefficient) +
+                " to get " + text_of(value) + ".";
   } else {
     sentence += "; " + text_of(product) + " plus the coefficient " + text_of(coefficient) + " " +
                 std::string(kTooLarge) + ", so the tableau keeps the previous value, " + text_of(value) + ".";
