@@ -8,6 +8,11 @@ namespace synthdiv::app {
 
 CommandLine read_command_line(std::span<const std::string_view> arguments) {
   CommandLine line;
+  if (!arguments.empty() && arguments.front() == "divide") {
+    line.action = CommandLine::Action::kDivide;
+    line.command_arguments.assign(arguments.begin() + 1, arguments.end());
+    return line;
+  }
   bool help = false;
   bool version = false;
   for (std::string_view argument : arguments) {
@@ -15,6 +20,8 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
+    } else if (argument == "--steps") {
+      line.steps = true;
     } else {
       // An unknown word anywhere means the user expects something this
       // program does not do: refuse it rather than half-obey the rest.
@@ -32,7 +39,8 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
 }
 
 std::string usage_text() {
-  return "Usage: synthdiv [--help | --version]\n"
+  return "Usage: synthdiv [--steps] [--help | --version]\n"
+         "       synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
          "\n"
          "Shows the synthetic division of a polynomial by (x - r), full screen.\n"
          "Type the coefficients highest power first, one per field, each ended by\n"
@@ -56,6 +64,21 @@ std::string usage_text() {
          "The end of the input ends the program like an empty root.\n"
          "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n' | synthdiv\n"
          "\n"
+         "synthdiv divide prints, for each root, the screen shown after that\n"
+         "division, one after another, apart by a line holding a form feed:\n"
+         "  synthdiv divide \"x^3 - 6x^2 + 11x - 6\" 2\n"
+         "  synthdiv divide \"1 -6 11 -6\" 2 -1/3 1.5e-2\n"
+         "  synthdiv divide --steps \"2x^4 - x + 1/2\" -1\n"
+         "The polynomial is its coefficients, highest power first, apart by blanks\n"
+         "or commas, or a polynomial in x as people write it (terms in any order,\n"
+         "like terms add, missing powers are 0); degree 0 to 7. Numbers are read as\n"
+         "typed (decimals, exponents, fractions a/b, &H &O &B), but a word that is\n"
+         "not wholly a number is an error: one line on standard error, status 2,\n"
+         "nothing printed. A root such as -2 is a root, not an option.\n"
+         "\n"
+         "  --steps     after each division's screen, the steps in words, one\n"
+         "              sentence a line; in text mode and with divide (the full\n"
+         "              screen shows the tableau alone)\n"
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
@@ -64,15 +87,22 @@ std::string usage_text() {
 
 std::string version_text() { return "synthdiv " SYNTHDIV_VERSION "\n"; }
 
-std::string refusal_text(std::string_view argument) {
-  // The argument is shown as typed, except control bytes: an escape
-  // sequence in it must not act on the user's terminal.
+std::string shown_argument(std::string_view argument) {
   std::string shown;
   for (char c : argument) {
     const auto byte = static_cast<unsigned char>(c);
     shown += byte < 0x20 || byte == 0x7F ? '?' : c;
   }
-  return "synthdiv: unknown argument '" + shown + "' (try 'synthdiv --help')\n";
+  return shown;
+}
+
+std::string refusal_text(std::string_view argument) {
+  return "synthdiv: unknown argument '" + shown_argument(argument) + "' (try 'synthdiv --help')\n";
+}
+
+std::string steps_refusal_text() {
+  return "synthdiv: --steps shows the steps where screens are printed as text (keys from a pipe, or "
+         "TERM=dumb); on this terminal use 'synthdiv divide --steps POLYNOMIAL ROOT...'\n";
 }
 
 }  // namespace synthdiv::app

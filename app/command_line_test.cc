@@ -28,11 +28,23 @@ TEST(CommandLine, WhatEachLineAsksFor) {
            Row{{""}, Action::kRefuse, ""},
            Row{{"--help", "3"}, Action::kRefuse, "3"},
            Row{{"x", "y"}, Action::kRefuse, "x"},
+           Row{{"--steps"}, Action::kRun, ""},
+           Row{{"--steps", "--help"}, Action::kHelp, ""},
+           // A command is the first word only.
+           Row{{"--steps", "divide"}, Action::kRefuse, "divide"},
+           Row{{"divide"}, Action::kDivide, ""},
        }) {
     const CommandLine line = read(row.arguments);
     EXPECT_EQ(line.action, row.action) << testing::PrintToString(row.arguments);
     EXPECT_EQ(line.refused, row.refused) << testing::PrintToString(row.arguments);
   }
+}
+
+TEST(CommandLine, StepsAndTheDivideCommandsOwnWords) {
+  EXPECT_TRUE(read({"--steps"}).steps);
+  EXPECT_FALSE(read({}).steps);
+  const CommandLine divide = read({"divide", "--steps", "x - 1", "-2", "--help"});
+  EXPECT_EQ(divide.command_arguments, (std::vector<std::string_view>{"--steps", "x - 1", "-2", "--help"}));
 }
 
 TEST(CommandLine, RefusalIsOneLineNamingTheArgumentWithoutItsControlBytes) {

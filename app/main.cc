@@ -1,12 +1,16 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/divide_command.h"
 #include "app/main_loop.h"
+#include "app/text_mode_steps.h"
 #include "devices/codeset.h"
 #include "console/console.h"
 #include "devices/fd_io.h"
@@ -25,21 +29,76 @@ bool dumb_terminal() {
   return term != nullptr && std::string_view(term) == "dumb";
 }
 
+devices::GlyphEncoding text_encoding(devices::Codeset codeset) {
+  return codeset == devices::Codeset::kUtf8 ? devices::GlyphEncoding::kUtf8 : devices::GlyphEncoding::kAscii;
+}
+
+// Standard output as text mode writes it: a failed write is told in one
+// line and is status 1, except for a reader that went away (EPIPE), the
+// ordinary way a filter is stopped.
+class TextOutput {
+ public:
+  bool write(std::string_view text) {
+    if (error_ == 0) error_ = devices::write_all(STDOUT_FILENO, text);
+    return error_ == 0;
+  }
+  int exit_status(int status) const {
+    if (error_ == 0) return status;
+    if (error_ != EPIPE) {
+      devices::write_all(STDERR_FILENO, std::string("synthdiv: write error: ") + std::strerror(error_) + "\n");
+    }
+    return 1;
+  }
+
+ private:
+  int error_ = 0;
+};
+
 // Plain text, for pipes, scripts, screen readers and dumb terminals; a
-// failed read or write turns the run's status into 1.
-int run_headless(devices::Codeset codeset) {
+// failed read or write turns the run's status into 1. With the steps the
+// screens go out through TextModeSteps, each followed by its steps.
+int run_headless(devices::Codeset codeset, bool steps) {
   devices::HeadlessBackend backend(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codeset);
-  console::Console screen(backend);
-  return backend.exit_status(app::run_main_loop(screen));
+  if (!steps) {
+    console::Console screen(backend);
+    return backend.exit_status(app::run_main_loop(screen));
+  }
+  TextOutput output;
+  const devices::GlyphEncoding encoding = text_encoding(codeset);
+  app::TextModeSteps with_steps(
+      backend, [&output](std::string_view text) { return output.write(text); },
+      [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); });
+  console::Console screen(with_steps);
+  return output.exit_status(backend.exit_status(app::run_main_loop(screen)));
+}
+
+// synthdiv divide: text on standard output whatever it is, in the glyphs
+// of the locale.
+int run_divide(std::span<const std::string_view> arguments) {
+  const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
+  const app::CommandResult result = app::run_divide_command(
+      arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); });
+  if (!result.error.empty()) devices::write_all(STDERR_FILENO, result.error);
+  TextOutput output;
+  output.write(result.output);
+  return output.exit_status(result.status);
 }
 
 // The only place that chooses a backend: a real terminal when both ends are
 // one and it can move its cursor; otherwise plain text. Pipes carry UTF-8
-// whatever the locale; a dumb terminal gets its own codeset.
-int run() {
-  if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) return run_headless(devices::Codeset::kUtf8);
+// whatever the locale; a dumb terminal gets its own codeset. The full
+// screen has no room for the steps: asked for there, they are refused
+// before the terminal is touched.
+int run(bool steps) {
+  if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) {
+    return run_headless(devices::Codeset::kUtf8, steps);
+  }
   const devices::Codeset codeset = devices::codeset_of_environment();
-  if (dumb_terminal()) return run_headless(codeset);
+  if (dumb_terminal()) return run_headless(codeset, steps);
+  if (steps) {
+    devices::write_all(STDERR_FILENO, app::steps_refusal_text());
+    return app::kUsageStatus;
+  }
   devices::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
   console::Console screen(backend);
   return app::run_main_loop(screen);
@@ -60,8 +119,10 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::kRefuse:
       devices::write_all(STDERR_FILENO, app::refusal_text(line.refused));
       return app::kUsageStatus;
+    case app::CommandLine::Action::kDivide:
+      return run_divide(line.command_arguments);
     case app::CommandLine::Action::kRun:
       break;
   }
-  return run();
+  return run(line.steps);
 }

@@ -179,5 +179,23 @@ TEST(NumberReading, ShortTextsReadAsWithManyZerosInFront) {
   });
 }
 
+// Where the number ends: what a strict reader checks to tell "12" from "12x".
+TEST(NumberReading, SaysWhereTheNumberEnds) {
+  struct End {
+    const char* text;
+    std::size_t end;
+  };
+  for (const End& c : {
+           End{"12.5e-3x", 7}, End{"  -3/4", 4}, End{"&HFFz", 4}, End{"&17", 3}, End{"&H10000", 7},
+           End{"1E", 2}, End{"1e+", 3}, End{"1.2.3", 3}, End{"-0", 2}, End{"5.", 2},
+           End{"12345678901234567890123x", 23}, End{"1E99999,", 7},
+           // No digit of a number: it ends nowhere.
+           End{"", 0}, End{"-", 0}, End{".", 0}, End{"&H", 0}, End{"x", 0}, End{"E5", 0}, End{".e5", 0},
+       }) {
+    EXPECT_EQ(read_number(c.text).end, c.end) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(read_number("12.5e-3x").value, number_reading("12.5e-3x"));
+}
+
 }  // namespace
 }  // namespace synthdiv::numtext

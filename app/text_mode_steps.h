@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/divide_command.h"
+#include "app/typed_divisions.h"
+#include "console/backend.h"
+
+namespace synthdiv::app {
+
+// Text mode with the steps in words after each division's screen. It
+// stands in front of the text-mode backend and takes its keys from it, but
+// prints the screens itself, each followed by its steps, so that a person
+// in line mode reads the steps before pressing the key that goes on.
+class TextModeSteps : public console::Backend {
+ public:
+  // `write` puts text on the output and says whether it could.
+  TextModeSteps(console::Backend& keys, std::function<bool(std::string_view)> write, ScreenText screen_text);
+
+  console::KeyEvent wait_for_key(const console::Screen& screen, console::Wait wait) override;
+  void close(const console::Screen& screen) override;
+
+ private:
+  void print(const console::Screen& screen, const std::string& steps);
+
+  console::Backend& keys_;
+  std::function<bool(std::string_view)> write_;
+  ScreenText screen_text_;
+  TypedDivisions divisions_;
+  bool printed_ = false;
+  bool stopped_ = false;
+};
+
+}  // namespace synthdiv::app

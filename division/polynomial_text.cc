@@ -1,0 +1,296 @@
+#include "division/polynomial_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "numtext/arithmetic_faults.h"
+#include "numtext/number_reading.h"
+
+namespace synthdiv::division {
+namespace {
+
+constexpr int kHighestDegree = kMaxCoefficients - 1;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_x(char c) { return c == 'x' || c == 'X'; }
+bool is_sign(char c) { return c == '+' || c == '-'; }
+// What a number can begin with once its sign is read.
+bool starts_number(char c) { return is_digit(c) || c == '.' || c == '&'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string degree_error(std::string_view degree) {
+  return "degree " + std::string(degree) + " is more than the " + std::to_string(kHighestDegree) +
+         " the screen holds";
+}
+
+// A number at the start of `text`, as far as it goes; nullopt when the text
+// holds none there.
+std::optional<numtext::NumberReading> number_at(std::string_view text) {
+  const numtext::NumberReading reading = numtext::read_number(text);
+  if (reading.end == 0) return std::nullopt;
+  return reading;
+}
+
+// a / b as the entry fields divide, but a zero divisor or a quotient out of
+// range is a problem, not a kept numerator.
+StrictNumber quotient(const numtext::Real& a, const numtext::Real& b) {
+  StrictNumber result;
+  numtext::ArithmeticFaults faults;
+  if (!numtext::assign_quotient(faults, result.value, a, b)) {
+    result.problem = b == 0 ? "divides by zero" : "is out of range";
+  }
+  return result;
+}
+
+// A number, or a fraction of two, from text[i] on; moves i past it.
+// nullopt when no number starts there.
+std::optional<StrictNumber> read_number_or_fraction(std::string_view text, std::size_t& i) {
+  const auto numerator = number_at(text.substr(i));
+  if (!numerator) return std::nullopt;
+  i += numerator->end;
+  if (i >= text.size() || text[i] != '/') return StrictNumber{numerator->value, ""};
+  // The part after the "/" follows it at once: "3/ 4" is not a fraction.
+  const std::string_view rest = text.substr(i + 1);
+  if (rest.empty() || !(starts_number(rest.front()) || is_sign(rest.front()))) return std::nullopt;
+  const auto denominator = number_at(rest);
+  if (!denominator) return std::nullopt;
+  i += 1 + denominator->end;
+  return quotient(numerator->value, denominator->value);
+}
+
+// ----- The coefficients form: "1 -6 11 -6", "1,-6,11,-6"
+
+// Coefficients stand apart by blanks, with at most one comma between two.
+PolynomialReading read_coefficient_list(std::string_view text) {
+  PolynomialReading result;
+  std::vector<numtext::Real> values;
+  std::size_t i = 0;
+  for (;;) {
+    int commas = 0;
+    for (; i < text.size() && (is_blank(text[i]) || text[i] == ','); ++i) commas += text[i] == ',';
+    const bool first = values.empty();
+    const bool last = i >= text.size();
+    if (commas > 1 || (commas == 1 && (first || last))) {
+      result.error = quoted(trimmed(text)) + " has an empty coefficient (coefficient " +
+                     std::to_string(values.size() + 1) +
+                     " of the polynomial)";
+      return result;
+    }
+    if (last) break;
+    const std::size_t start = i;
+    while (i < text.size() && !is_blank(text[i]) && text[i] != ',') ++i;
+    const std::string_view token = text.substr(start, i - start);
+    const StrictNumber number = read_strict_number(token);
+    if (!number.problem.empty()) {
+      result.error = quoted(token) + " " + number.problem + " (coefficient " + std::to_string(values.size() + 1) +
+                     " of the polynomial)";
+      return result;
+    }
+    values.push_back(number.value);
+  }
+  if (values.empty()) {
+    result.error = "the polynomial is empty";
+    return result;
+  }
+  const int count = static_cast<int>(values.size());
+  if (count > kMaxCoefficients) {
+    result.error = degree_error(std::to_string(count - 1));
+    return result;
+  }
+  std::copy(values.begin(), values.end(), result.coefficients.begin());
+  result.count = count;
+  return result;
+}
+
+// ----- The form in x: "x^3 - 6x^2 + 11x - 6"
+
+// Where the term that holds text[i] ends: at the next + or - that joins
+// terms (not the sign of an exponent, of a denominator or of a power).
+std::size_t term_end(std::string_view text, std::size_t i) {
+  for (; i < text.size(); ++i) {
+    if (!is_sign(text[i]) || i == 0) continue;
+    const char before = text[i - 1];
+    const bool exponent_sign = (before == 'e' || before == 'E' || before == 'd' || before == 'D') && i >= 2 &&
+                               (is_digit(text[i - 2]) || text[i - 2] == '.');
+    if (!exponent_sign && before != '/' && before != '^') return i;
+  }
+  return text.size();
+}
+
+struct Term {
+  numtext::Real coefficient = 1;
+  long long power = 0;
+  std::string_view power_text;  // as written, for a message
+};
+
+class TermReader {
+ public:
+  explicit TermReader(std::string_view text) : text_(text) {}
+
+  // Every term, added into the coefficients; the error otherwise.
+  PolynomialReading read() {
+    PolynomialReading result;
+    std::array<std::optional<numtext::Real>, kMaxCoefficients> by_power{};
+    long long degree = -1;
+    for (int number = 1;; ++number) {
+      skip_blanks();
+      if (at_end()) break;
+      Term term;
+      if (!read_term(number, term, result.error)) return result;
+      if (term.power > kHighestDegree) {
+        result.error = degree_error(term.power_text);
+        return result;
+      }
+      degree = std::max(degree, term.power);
+      auto& sum = by_power[static_cast<std::size_t>(term.power)];
+      if (!sum) {
+        sum = term.coefficient;
+      } else if (numtext::ArithmeticFaults faults; !numtext::assign_sum(faults, *sum, *sum, term.coefficient)) {
+        // An infinity must never reach the tableau.
+        result.error = like_terms(term.power) + " add up to a number out of range";
+        return result;
+      }
+    }
+    if (degree < 0) {
+      result.error = "the polynomial is empty";
+      return result;
+    }
+    result.count = static_cast<int>(degree) + 1;
+    for (long long power = degree; power >= 0; --power) {
+      const auto& sum = by_power[static_cast<std::size_t>(power)];
+      result.coefficients[static_cast<std::size_t>(degree - power)] = sum ? *sum : 0;
+    }
+    return result;
+  }
+
+ private:
+  bool at_end() const { return i_ >= text_.size(); }
+  char peek() const { return at_end() ? '\0' : text_[i_]; }
+  void skip_blanks() {
+    while (!at_end() && is_blank(text_[i_])) ++i_;
+  }
+
+  static std::string like_terms(long long power) {
+    if (power == 0) return "the constant terms";
+    if (power == 1) return "the terms in x";
+    return "the terms in x^" + std::to_string(power);
+  }
+
+  // The text of the term from `start`, for a message; its own first
+  // character may be a sign.
+  std::string term_text(std::size_t start) const {
+    return quoted(trimmed(text_.substr(start, term_end(text_, start + 1) - start)));
+  }
+
+  bool fail(std::string& error, std::string what, int number) const {
+    error = std::move(what) + " (term " + std::to_string(number) + " of the polynomial)";
+    return false;
+  }
+
+  // One term with its sign: [+|-] [number] [[*] x [^ power]].
+  bool read_term(int number, Term& term, std::string& error) {
+    bool negative = false;
+    if (is_sign(peek())) {
+      const char sign = peek();
+      negative = sign == '-';
+      ++i_;
+      skip_blanks();
+      if (at_end()) return fail(error, "nothing follows the last \"" + std::string(1, sign) + "\"", number);
+    }
+    const std::size_t start = i_;
+
+    bool has_number = false;
+    if (starts_number(peek())) {
+      const auto value = read_number_or_fraction(text_, i_);
+      if (!value) return fail(error, term_text(start) + " is not a number", number);
+      if (!value->problem.empty()) return fail(error, term_text(start) + " " + value->problem, number);
+      term.coefficient = value->value;
+      has_number = true;
+      skip_blanks();
+    }
+    bool star = false;
+    if (has_number && peek() == '*') {
+      star = true;
+      ++i_;
+      skip_blanks();
+    }
+    if (is_x(peek())) {
+      ++i_;
+      term.power = 1;
+      term.power_text = "1";
+      skip_blanks();
+      if (peek() == '^') {
+        ++i_;
+        skip_blanks();
+        if (!read_power(term)) {
+          return fail(error, term_text(start) + " has no whole power of x after \"^\"", number);
+        }
+      }
+    } else if (!has_number || star) {
+      return fail(error, term_text(start) + " is not a number", number);
+    }
+    skip_blanks();
+    if (!at_end() && !is_sign(peek())) {
+      // Something is left where the term should end. After a blank, a number
+      // or an x is the next term without its sign; otherwise it spoils this
+      // term: its number, when no x came yet.
+      if (is_blank(text_[i_ - 1]) && (starts_number(peek()) || is_x(peek()))) {
+        return fail(error, term_text(i_) + " has no + or - before it", number + 1);
+      }
+      const bool in_number = term.power == 0;
+      return fail(error, term_text(start) + (in_number ? " is not a number" : " is not a term in x"), number);
+    }
+    if (negative) term.coefficient = -term.coefficient;
+    return true;
+  }
+
+  // Decimal digits only; a huge power saturates, to be told as a degree.
+  bool read_power(Term& term) {
+    if (!is_digit(peek())) return false;
+    const std::size_t start = i_;
+    term.power = 0;
+    for (; is_digit(peek()); ++i_) term.power = std::min(term.power * 10 + (text_[i_] - '0'), 1'000'000'000LL);
+    // As written but for zeros in front, which say nothing.
+    std::size_t first = start;
+    while (first + 1 < i_ && text_[first] == '0') ++first;
+    term.power_text = text_.substr(first, i_ - first);
+    return true;
+  }
+
+  std::string_view text_;
+  std::size_t i_ = 0;
+};
+
+bool holds_x(std::string_view text) {
+  for (char c : text) {
+    if (is_x(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+StrictNumber read_strict_number(std::string_view text) {
+  const std::string_view token = trimmed(text);
+  std::size_t i = 0;
+  const std::optional<StrictNumber> number = read_number_or_fraction(token, i);
+  if (!number || i != token.size()) return StrictNumber{0, "is not a number"};
+  return *number;
+}
+
+PolynomialReading read_polynomial(std::string_view text) {
+  if (holds_x(text)) return TermReader(text).read();
+  return read_coefficient_list(text);
+}
+
+}  // namespace synthdiv::division

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "division/tableau.h"
+#include "numtext/real.h"
+
+namespace synthdiv::division {
+
+// One number given as text, read strictly: the whole text must be a number
+// as the entry fields read it (decimals, exponents, the &H/&O/&B forms) or
+// a fraction a/b of two such numbers. Blanks around it are allowed, nothing
+// else: "12x", "1,5", "3/" and "" are not numbers, where an entry field
+// would quietly read their first number or 0.
+//
+// `problem` is empty when `value` holds the number; otherwise it says what
+// is wrong, to follow the quoted text: "is not a number", "divides by zero"
+// (a fraction whose part after the "/" is 0, where an entry field would
+// keep the part before it), "is out of range" (a quotient beyond the
+// largest real).
+struct StrictNumber {
+  numtext::Real value = 0;
+  std::string problem;
+};
+StrictNumber read_strict_number(std::string_view text);
+
+// The dividend's coefficients, highest power first, or the one line that
+// says what is wrong with the text (then `count` is 0).
+struct PolynomialReading {
+  CoefficientList coefficients{};
+  int count = 0;
+  std::string error;
+};
+
+// A polynomial in one of two forms:
+//   its coefficients, highest power first, apart by blanks or one comma:
+//     "1 -6 11 -6", "1,-6,11,-6", "1/2, 0, &H1F"
+//   a polynomial in x as people write it (a text holding an x is this form):
+//     "x^3 - 6x^2 + 11x - 6", "2x^4 - x + 1/2", "-x^2 + 3*x", "0.5x^2 + 1e-3"
+//   Terms are joined by + or -, in any order; a term is a number, x or
+//   x^n (n a whole number) with a number in front or none (1), with or
+//   without "*" between them. Like terms add; missing powers are 0. The
+//   highest power written is the degree, even when its terms add up to 0,
+//   so that every power the student wrote has its column.
+// Degree 0 to 7, as the tableau holds eight coefficients. Errors name the
+// bad text and where it stands:
+//   "1,5x" is not a number (term 2 of the polynomial)
+//   "abc" is not a number (coefficient 3 of the polynomial)
+//   degree 9 is more than the 7 the screen holds
+PolynomialReading read_polynomial(std::string_view text);
+
+}  // namespace synthdiv::division
