@@ -34,15 +34,18 @@ int run_headless(devices::Codeset codeset) {
 }
 
 // The only place that chooses a backend: a real terminal when both ends are
-// one and it can move its cursor; otherwise plain text. Pipes carry UTF-8
-// whatever the locale; a dumb terminal gets its own codeset.
+// one and it can move its cursor; otherwise plain text. Pipes and files carry
+// UTF-8 whatever the locale; plain text shown on a terminal (a dumb one, or
+// one whose keys come from a file) is in that terminal's codeset.
 int run() {
-  if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) return run_headless(devices::Codeset::kUtf8);
+  if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) {
+    return run_headless(::isatty(STDOUT_FILENO) == 1 ? devices::codeset_of_environment() : devices::Codeset::kUtf8);
+  }
   const devices::Codeset codeset = devices::codeset_of_environment();
   if (dumb_terminal()) return run_headless(codeset);
   devices::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
   console::Console screen(backend);
-  return app::run_main_loop(screen);
+  return backend.exit_status(app::run_main_loop(screen));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 The program runs on a pseudo-terminal whose other end is never read, so its
 output backs up and its writes block. Each signal that ends the program is
 then sent: the program must die by it within moments, with the terminal
-modes put back as found.
+modes put back as found, and the last bytes waiting for the terminal must
+give it back whole: CAN to end a sequence cut in half, then the cursor
+placed and shown (and ASCII selected where the line-drawing set is used),
+not the middle of an abandoned frame.
 
     stalled_terminal.py PROGRAM
 """
@@ -12,6 +15,7 @@ import fcntl
 import os
 import platform
 import pty
+import re
 import resource
 import signal
 import struct
@@ -23,6 +27,10 @@ import time
 # Signals from outside, one the program causes itself, and one whose default
 # action the program had no handler for until recently.
 SIGNALS = ["TERM", "INT", "HUP", "QUIT", "USR1", "ALRM", "RTMIN", "SEGV", "ABRT"]
+# Where the glyphs go out as the line-drawing set, the restore also selects
+# ASCII again; a few signals are enough to show that way out.
+ASCII_SIGNALS = ["TERM", "HUP", "SEGV"]
+LOCALES = {"C.UTF-8": rb"", "C": rb"\x1b\(B"}
 START = b"1\r-6\r11\r-6\r\r"
 # A division and the key that ends its pause, typed apart so both screens are
 # drawn.
@@ -31,7 +39,7 @@ SKIPPED = 77  # the return code ctest takes for a skipped test
 DEADLINE = 1.0  # seconds from the signal to the end; a blocked write never ends
 
 
-def start(program):
+def start(program, locale):
     master, slave = pty.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     found = termios.tcgetattr(slave)
@@ -41,7 +49,9 @@ def start(program):
         fcntl.ioctl(0, termios.TIOCSCTTY, 0)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
-    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal)
+    environment = dict(os.environ, LC_ALL=locale)
+    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal,
+                             env=environment)
     return child, master, slave, found
 
 
@@ -90,9 +100,30 @@ def stall(child, master, slave):
     return "the program never blocked on the terminal"
 
 
-def run(program, name):
+def queued(master):
+    """What waits for the terminal to read, now that the program is gone."""
+    data = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except (BlockingIOError, OSError):
+            return data
+        if not chunk:
+            return data
+        data += chunk
+
+
+def restore_problem(data, locale):
+    """Why the bytes left for the terminal do not end in a whole restore."""
+    restore = rb"\x18\x1b\[\d*(;\d+)?H" + LOCALES[locale] + rb"\x1b\[\?25h"
+    if re.search(restore + rb"\Z", data):
+        return None
+    return f"the terminal is left with {data[-40:]!r}, not a whole restore"
+
+
+def run(program, name, locale):
     number = signal.Signals["SIG" + name]
-    child, master, slave, found = start(program)
+    child, master, slave, found = start(program, locale)
     try:
         problem = stall(child, master, slave)
         if problem:
@@ -108,7 +139,10 @@ def run(program, name):
             return f"status {child.returncode} after SIG{name}, not death by it"
         if termios.tcgetattr(slave)[:6] != found[:6]:
             return "the terminal modes were not put back"
-        print(f"SIG{name}: died by it {took * 1000:.1f} ms after it was sent")
+        problem = restore_problem(queued(master), locale)
+        if problem:
+            return problem
+        print(f"SIG{name} in {locale}: died by it {took * 1000:.1f} ms after it was sent")
         return None
     finally:
         if child.poll() is None:
@@ -123,11 +157,12 @@ def main(program):
         print("cannot tell here whether a process is blocked in a write")
         return SKIPPED
     failures = 0
-    for name in SIGNALS:
-        problem = run(program, name)
-        if problem:
-            failures += 1
-            print(f"SIG{name}: {problem}")
+    for locale, names in (("C.UTF-8", SIGNALS), ("C", ASCII_SIGNALS)):
+        for name in names:
+            problem = run(program, name, locale)
+            if problem:
+                failures += 1
+                print(f"SIG{name} in {locale}: {problem}")
     return 1 if failures else 0
 
 
