@@ -150,7 +150,11 @@ void TerminalBackend::repaint() {
   if (have_screen_) show();
 }
 
-bool TerminalBackend::in_foreground() const { return ::tcgetpgrp(input_fd_) == ::getpgrp(); }
+bool TerminalBackend::in_foreground() const {
+  // A terminal that is not the controlling one has no foreground: it is ours.
+  const pid_t owner = ::tcgetpgrp(input_fd_);
+  return owner < 0 || owner == ::getpgrp();
+}
 
 void TerminalBackend::act_on_signals() {
   bool take_back = false;

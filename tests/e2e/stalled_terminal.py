@@ -8,6 +8,10 @@ give it back whole: CAN to end a sequence cut in half, then the cursor
 placed and shown (and ASCII selected where the line-drawing set is used),
 not the middle of an abandoned frame.
 
+A stop (SIGTSTP) that comes while the write is blocked is held back; a
+SIGCONT after it cancels it, as the kernel cancels a pending stop, so once
+the terminal reads again the program goes on instead of stopping itself.
+
     stalled_terminal.py PROGRAM
 """
 
@@ -39,14 +43,21 @@ SKIPPED = 77  # the return code ctest takes for a skipped test
 DEADLINE = 1.0  # seconds from the signal to the end; a blocked write never ends
 
 
-def start(program, locale):
+def start(program, locale, session=True):
+    """The program on a new pseudo-terminal: as the leader of a session the
+    terminal belongs to, or (`session` false) in a process group of its own
+    inside ours, where a stop signal really stops it: the kernel ignores
+    stops in a group with no parent outside it, as a session leader's is."""
     master, slave = pty.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     found = termios.tcgetattr(slave)
 
     def own_terminal():
-        os.setsid()
-        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        if session:
+            os.setsid()
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        else:
+            os.setpgid(0, 0)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
     environment = dict(os.environ, LC_ALL=locale)
@@ -152,6 +163,42 @@ def run(program, name, locale):
         os.close(slave)
 
 
+def stopped(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+
+def held_back_stop(program):
+    """A stop and then a continue while the write is blocked: once the
+    terminal reads again, the program must still be running."""
+    child, master, slave, _ = start(program, "C.UTF-8", session=False)
+    try:
+        problem = stall(child, master, slave)
+        if problem:
+            return problem
+        os.kill(child.pid, signal.SIGTSTP)
+        time.sleep(0.05)
+        os.kill(child.pid, signal.SIGCONT)
+        time.sleep(0.05)
+        # The terminal reads again: the blocked write ends, and so does
+        # every frame after it.
+        end = time.monotonic() + 1.0
+        while time.monotonic() < end:
+            queued(master)
+            if stopped(child.pid):
+                return "stopped itself after it had been continued"
+            time.sleep(0.01)
+        print("SIGTSTP then SIGCONT while blocked: still running once the terminal read again")
+        return None
+    finally:
+        if stopped(child.pid):
+            os.kill(child.pid, signal.SIGCONT)
+        child.kill()
+        child.wait()
+        os.close(master)
+        os.close(slave)
+
+
 def main(program):
     if WRITE_SYSCALL is None or not os.path.exists(f"/proc/{os.getpid()}/syscall"):
         print("cannot tell here whether a process is blocked in a write")
@@ -163,6 +210,10 @@ def main(program):
             if problem:
                 failures += 1
                 print(f"SIG{name} in {locale}: {problem}")
+    problem = held_back_stop(program)
+    if problem:
+        failures += 1
+        print(f"SIGTSTP then SIGCONT while blocked: {problem}")
     return 1 if failures else 0
 
 
