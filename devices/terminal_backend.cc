@@ -91,17 +91,13 @@ bool TerminalBackend::enter_raw() {
   return true;
 }
 
-void TerminalBackend::leave_raw() {
-  if (!have_modes_) return;
-  signals_->set_raw(false);
-  ::tcsetattr(input_fd_, TCSANOW, &found_);
-}
-
 void TerminalBackend::restore(bool show_cursor) {
   if (!open_) return;
   open_ = false;
-  if (show_cursor && have_screen_ && !lost_) send(writer_.restore_sequence());
-  leave_raw();
+  // Without waiting for the terminal, as every way out: it may have stopped
+  // reading. Nothing goes to a terminal that is gone.
+  signals_->set_restore_bytes(show_cursor && have_screen_ && !lost_ ? writer_.restore_sequence() : std::string());
+  signals_->give_terminal_back();
   // A terminating signal that came while the program was busy, not waiting,
   // still ends it by that signal, now that the terminal is back.
   const int terminate = signals_->take_pending().terminate;

@@ -55,9 +55,9 @@ class TerminalBackend : public Backend {
   int exit_status(int status) const;
 
  private:
-  // False when the terminal refused the modes (from the background).
+  // False when the terminal refused the modes (from the background). The
+  // signal watch puts them back, on every way out and before a stop.
   bool enter_raw();
-  void leave_raw();
   bool in_foreground() const;
   // Gives the terminal back; idempotent, so every path may call it.
   void restore(bool show_cursor);
