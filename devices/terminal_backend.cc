@@ -55,7 +55,7 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
       case KeyReader::Outcome::kEnded:
         // In raw mode a terminal's input ends only when the terminal does
         // (a hang-up, or EIO): nobody is left to type or to see.
-        lost_ = true;
+        lose_terminal();
         return end_of_input();
       case KeyReader::Outcome::kWoken:
         screen_ = screen;
@@ -66,6 +66,12 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
 }
 
 int TerminalBackend::exit_status(int status) const { return lost_ ? 1 : status; }
+
+void TerminalBackend::lose_terminal() {
+  lost_ = true;
+  // Not even a signal's way out writes to it now.
+  signals_->set_restore_bytes({});
+}
 
 void TerminalBackend::close(const Screen& screen) {
   if (!open_) return;
@@ -191,7 +197,7 @@ void TerminalBackend::send(const std::string& bytes) {
   if (const int signal = signals_->begin_write(); signal != 0) die_by(signal);
   // A write that fails has lost the terminal (EIO once it hung up): nothing
   // more goes to it, and the run ends at the next wait.
-  if (write_all(output_fd_, bytes) != 0) lost_ = true;
+  if (write_all(output_fd_, bytes) != 0) lose_terminal();
   signals_->end_write();
 }
 

@@ -59,6 +59,7 @@ class TerminalBackend : public Backend {
   // signal watch puts them back, on every way out and before a stop.
   bool enter_raw();
   bool in_foreground() const;
+  void lose_terminal();
   // Gives the terminal back; idempotent, so every path may call it.
   void restore(bool show_cursor);
   // Restores without waiting for the terminal and dies by `signal`.
