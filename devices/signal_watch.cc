@@ -233,7 +233,7 @@ void SignalWatch::set_restore_bytes(std::string_view bytes) {
   RestoreBytes& target = state.restore[next];
   const std::size_t kept = bytes.size() < sizeof target.bytes - 1 ? bytes.size() : sizeof target.bytes - 1;
   target.bytes[0] = kCancel;
-  std::memcpy(target.bytes + 1, bytes.data(), kept);
+  if (kept != 0) std::memcpy(target.bytes + 1, bytes.data(), kept);  // an empty view may hold no pointer
   target.size = kept == 0 ? 0 : kept + 1;
   state.current.store(next);
 }
