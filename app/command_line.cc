@@ -87,11 +87,55 @@ std::string usage_text() {
 
 std::string version_text() { return "synthdiv " SYNTHDIV_VERSION "\n"; }
 
+namespace {
+
+// How many bytes the UTF-8 character starting with `lead` takes, counting
+// an invalid lead as one byte.
+std::size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+
+bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool c1(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
+
+void append_escaped(std::string& out, std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+  }
+}
+
+}  // namespace
+
+// The argument as typed, except control bytes, shown as \xNN: an escape
+// sequence in it must not act on the user's terminal. That takes in the C1
+// controls, which some terminals honour as raw bytes (0x9B is CSI) and
+// others encoded in UTF-8 (C2 9B): a byte 0x80 to 0x9F is escaped with the
+// rest of the UTF-8 character it belongs to, so no terminal, in either
+// codeset, sees it raw or a character cut in half.
 std::string shown_argument(std::string_view argument) {
   std::string shown;
-  for (char c : argument) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+  for (std::size_t at = 0; at < argument.size();) {
+    const auto lead = static_cast<unsigned char>(argument[at]);
+    std::size_t length = utf8_length(lead);
+    for (std::size_t i = 1; i < length; ++i) {
+      if (at + i >= argument.size() || !continuation(static_cast<unsigned char>(argument[at + i]))) length = 1;
+    }
+    const std::string_view character = argument.substr(at, length);
+    bool control = lead < 0x20 || lead == 0x7F;
+    for (char c : character) control = control || c1(static_cast<unsigned char>(c));
+    if (control) {
+      append_escaped(shown, character);
+    } else {
+      shown += character;
+    }
+    at += length;
   }
   return shown;
 }

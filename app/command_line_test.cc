@@ -49,7 +49,33 @@ TEST(CommandLine, StepsAndTheDivideCommandsOwnWords) {
 
 TEST(CommandLine, RefusalIsOneLineNamingTheArgumentWithoutItsControlBytes) {
   const std::string text = refusal_text("--x\x1b[2J\n");
-  EXPECT_EQ(text, "synthdiv: unknown argument '--x?[2J?' (try 'synthdiv --help')\n");
+  EXPECT_EQ(text, "synthdiv: unknown argument '--x\\x1b[2J\\x0a' (try 'synthdiv --help')\n");
+}
+
+TEST(CommandLine, RefusalEscapesEveryControlByteC1Included) {
+  struct Row {
+    std::string_view argument;
+    std::string_view shown;
+  };
+  for (const Row& row : {
+           Row{"\x7f\x01", "\\x7f\\x01"},
+           // C1 raw, as an 8-bit terminal honours it (0x9B is CSI) ...
+           Row{"\x9b" "2J", "\\x9b2J"},
+           Row{"\x80\x9f\xa0", "\\x80\\x9f\xa0"},
+           // ... and encoded in UTF-8, as a UTF-8 terminal honours it.
+           Row{"\xc2\x9b" "2J", "\\xc2\\x9b2J"},
+           Row{"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},
+           // Other characters stay as typed, unless a byte of theirs would be
+           // C1 to a Latin-1 terminal; then the whole character is escaped.
+           Row{"\xc2\xa0\xc3\xa9x", "\xc2\xa0\xc3\xa9x"},
+           Row{"\xe2\x80\x9b" "2J", "\\xe2\\x80\\x9b2J"},
+           Row{"\xe9t\xe9", "\xe9t\xe9"},  // Latin-1 text
+           Row{"\xc2", "\xc2"},              // a character cut short
+       }) {
+    EXPECT_EQ(refusal_text(row.argument),
+              "synthdiv: unknown argument '" + std::string(row.shown) + "' (try 'synthdiv --help')\n")
+        << testing::PrintToString(std::string(row.argument));
+  }
 }
 
 

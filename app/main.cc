@@ -85,13 +85,15 @@ int run_divide(std::span<const std::string_view> arguments) {
 }
 
 // The only place that chooses a backend: a real terminal when both ends are
-// one and it can move its cursor; otherwise plain text. Pipes carry UTF-8
-// whatever the locale; a dumb terminal gets its own codeset. The full
+// one and it can move its cursor; otherwise plain text. Pipes and files carry
+// UTF-8 whatever the locale; plain text shown on a terminal (a dumb one, or
+// one whose keys come from a file) is in that terminal's codeset. The full
 // screen has no room for the steps: asked for there, they are refused
 // before the terminal is touched.
 int run(bool steps) {
   if (!devices::TerminalBackend::usable(STDIN_FILENO, STDOUT_FILENO)) {
-    return run_headless(devices::Codeset::kUtf8, steps);
+    const bool onto_terminal = ::isatty(STDOUT_FILENO) == 1;
+    return run_headless(onto_terminal ? devices::codeset_of_environment() : devices::Codeset::kUtf8, steps);
   }
   const devices::Codeset codeset = devices::codeset_of_environment();
   if (dumb_terminal()) return run_headless(codeset, steps);
@@ -101,7 +103,7 @@ int run(bool steps) {
   }
   devices::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
   console::Console screen(backend);
-  return app::run_main_loop(screen);
+  return backend.exit_status(app::run_main_loop(screen));
 }
 
 }  // namespace

@@ -33,9 +33,13 @@ constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // call), so handled the same way; unlike a fault, they may have been ignored.
 constexpr int kTraps[] = {SIGTRAP, SIGSYS};
 
+// CAN ends an escape sequence that a write cut short, so the restore that
+// follows it is read as its own sequences; kept first in every copy below.
+constexpr char kCancel = '\x18';
+
 struct RestoreBytes {
   char bytes[64];
-  std::size_t size;
+  std::size_t size;  // 0, or CAN and the bytes after it
 };
 
 // Everything a handler touches. Lock-free atomics and plain data written
@@ -51,7 +55,7 @@ struct HandlerState {
   std::atomic<int> current{0};
   std::atomic<int> terminate{0};
   std::atomic<int> writing{0};
-  std::atomic<int> stop{0};
+  std::atomic<int> stop{0};  // the stop signal that came, if one did
   std::atomic<int> resumed{0};
   std::atomic<int> resized{0};
 };
@@ -74,9 +78,14 @@ void wake() {
 void on_signal(int signal) {
   switch (signal) {
     case SIGTSTP:
-      state.stop.store(1);
+    case SIGTTIN:
+    case SIGTTOU:
+      state.stop.store(signal);
       break;
     case SIGCONT:
+      // As the kernel drops a stop signal still pending when SIGCONT comes,
+      // so is a stop held back while a write was blocked.
+      state.stop.store(0);
       state.resumed.store(1);
       break;
     case SIGWINCH:
@@ -95,9 +104,15 @@ void on_signal(int signal) {
 
 void put_terminal_back() {
   const int saved = errno;
-  if (state.raw.load() != 0) ::tcsetattr(state.tty_fd, TCSANOW, &state.found);
+  if (state.raw.exchange(0) != 0) ::tcsetattr(state.tty_fd, TCSANOW, &state.found);
   const RestoreBytes& bytes = state.restore[state.current.load()];
-  write_without_blocking(state.output_fd, {bytes.bytes, bytes.size});
+  if (bytes.size != 0) {
+    // A terminal that stopped reading has a full queue, and the restore
+    // would find no room in it. What waits there is a frame nobody will
+    // see finished: drop it, so the restore gets through.
+    ::tcflush(state.output_fd, TCOFLUSH);
+    write_without_blocking(state.output_fd, {bytes.bytes, bytes.size});
+  }
   errno = saved;
 }
 
@@ -156,6 +171,11 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   for (int signal : kTerminating) install(signal, on_signal, 0, true);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) install(signal, on_signal, 0, true);
   install(SIGTSTP, on_signal, SA_RESTART, true);
+  // Stops like SIGTSTP, but also raised by the kernel when the program
+  // touches the terminal from the background: without SA_RESTART, so that
+  // call returns instead of raising it again for ever.
+  install(SIGTTIN, on_signal, 0, true);
+  install(SIGTTOU, on_signal, 0, true);
   install(SIGCONT, on_signal, SA_RESTART, false);
   install(SIGWINCH, on_signal, SA_RESTART, false);
   constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
@@ -185,7 +205,7 @@ SignalWatch::Pending SignalWatch::take_pending() {
   }
   Pending pending;
   pending.terminate = state.terminate.exchange(0);
-  pending.stop = state.stop.exchange(0) != 0;
+  pending.stop = state.stop.exchange(0);
   pending.resumed = state.resumed.exchange(0) != 0;
   pending.resized = state.resized.exchange(0) != 0;
   return pending;
@@ -211,19 +231,23 @@ void SignalWatch::set_restore_bytes(std::string_view bytes) {
   // Fill the copy no handler is reading, then switch to it in one store.
   const int next = 1 - state.current.load();
   RestoreBytes& target = state.restore[next];
-  target.size = bytes.size() < sizeof target.bytes ? bytes.size() : sizeof target.bytes;
-  std::memcpy(target.bytes, bytes.data(), target.size);
+  const std::size_t kept = bytes.size() < sizeof target.bytes - 1 ? bytes.size() : sizeof target.bytes - 1;
+  target.bytes[0] = kCancel;
+  if (kept != 0) std::memcpy(target.bytes + 1, bytes.data(), kept);  // an empty view may hold no pointer
+  target.size = kept == 0 ? 0 : kept + 1;
   state.current.store(next);
 }
 
+void SignalWatch::give_terminal_back() { put_terminal_back(); }
+
 void SignalWatch::set_raw(bool raw) { state.raw.store(raw ? 1 : 0); }
 
-void SignalWatch::stop_here() {
-  if (!installed[SIGTSTP]) return;
-  set_default(SIGTSTP);
-  ::raise(SIGTSTP);  // the process stops here until SIGCONT
-  struct sigaction action = action_for(on_signal, SA_RESTART);
-  ::sigaction(SIGTSTP, &action, nullptr);
+void SignalWatch::stop_here(int signal) {
+  if (!installed[signal]) return;
+  set_default(signal);
+  ::raise(signal);  // the process stops here until SIGCONT
+  struct sigaction action = action_for(on_signal, signal == SIGTSTP ? SA_RESTART : 0);
+  ::sigaction(signal, &action, nullptr);
 }
 
 void SignalWatch::restore_and_die(int signal) {

@@ -14,6 +14,11 @@ namespace synthdiv::devices {
 // the terminal modes back and writes the restore bytes kept ready here,
 // without waiting for the terminal, and the process dies by the signal.
 //
+// The restore must reach a terminal that may have stopped reading: the
+// output still queued for it is dropped first (it would fill the queue and
+// leave no room), and a CAN byte ends any escape sequence that was cut in
+// half before the restore bytes follow.
+//
 // Every catchable signal whose default action ends the process is handled,
 // so none of them leaves the terminal raw; one ignored at start stays
 // ignored.
@@ -24,7 +29,7 @@ class SignalWatch {
  public:
   struct Pending {
     int terminate = 0;  // the first signal that ends the program, if one came
-    bool stop = false;     // SIGTSTP
+    int stop = 0;          // SIGTSTP, SIGTTIN or SIGTTOU, unless a SIGCONT came after it
     bool resumed = false;  // SIGCONT
     bool resized = false;  // SIGWINCH
   };
@@ -52,18 +57,23 @@ class SignalWatch {
   void end_write();
 
   // The bytes every way out writes before dying (the cursor shown where
-  // the model's cursor stands); set before every frame is sent.
+  // the model's cursor stands); set before every frame is sent. Empty when
+  // nothing has been drawn: then the way out writes nothing.
   void set_restore_bytes(std::string_view bytes);
   // Whether the terminal is in raw mode, so a crash has modes to put back.
   void set_raw(bool raw);
 
-  // Stops the process as SIGTSTP's default action would, and takes the
-  // signal again once the process continues.
-  void stop_here();
+  // Puts the terminal modes back (at once, not after queued output), drops
+  // the output still queued, then writes CAN and the restore bytes as far as
+  // the terminal takes them without waiting. Async-signal-safe.
+  void give_terminal_back();
 
-  // Puts the terminal modes back (at once, not after queued output), writes
-  // the restore bytes as far as the terminal takes them without waiting, and
-  // dies by `signal`. Async-signal-safe.
+  // Stops the process as the default action of `signal` (SIGTSTP, SIGTTIN
+  // or SIGTTOU) would, and takes the signal again once the process continues.
+  void stop_here(int signal);
+
+  // Gives the terminal back as above and dies by `signal`.
+  // Async-signal-safe.
   [[noreturn]] static void restore_and_die(int signal);
 
   // Ends the process by `signal` with its default action (a termination

@@ -31,7 +31,7 @@ TerminalBackend::TerminalBackend(int input_fd, int output_fd, Codeset codeset)
 TerminalBackend::~TerminalBackend() { restore(true); }
 
 KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
-  if (!open_) return end_of_input();
+  if (!open_ || lost_) return end_of_input();
   // The screen is copied only when something is drawn: during a paste most
   // keys draw nothing, and the copy would be most of their cost.
   have_screen_ = true;
@@ -53,6 +53,9 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
       case KeyReader::Outcome::kKey:
         return reader_.take();
       case KeyReader::Outcome::kEnded:
+        // In raw mode a terminal's input ends only when the terminal does
+        // (a hang-up, or EIO): nobody is left to type or to see.
+        lose_terminal();
         return end_of_input();
       case KeyReader::Outcome::kWoken:
         screen_ = screen;
@@ -62,8 +65,20 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
   }
 }
 
+int TerminalBackend::exit_status(int status) const { return lost_ ? 1 : status; }
+
+void TerminalBackend::lose_terminal() {
+  lost_ = true;
+  // Not even a signal's way out writes to it now.
+  signals_->set_restore_bytes({});
+}
+
 void TerminalBackend::close(const Screen& screen) {
   if (!open_) return;
+  if (lost_) {
+    restore(false);
+    return;
+  }
   screen_ = screen;
   have_screen_ = true;
   cursor_visible_ = true;
@@ -73,24 +88,22 @@ void TerminalBackend::close(const Screen& screen) {
   restore(false);
 }
 
-void TerminalBackend::enter_raw() {
-  if (!have_modes_) return;
+bool TerminalBackend::enter_raw() {
+  if (!have_modes_) return true;
   termios raw = raw_modes(found_);
-  ::tcsetattr(input_fd_, TCSANOW, &raw);
+  // From the background this fails, and the kernel sends SIGTTOU.
+  if (::tcsetattr(input_fd_, TCSANOW, &raw) != 0) return false;
   signals_->set_raw(true);
-}
-
-void TerminalBackend::leave_raw() {
-  if (!have_modes_) return;
-  signals_->set_raw(false);
-  ::tcsetattr(input_fd_, TCSANOW, &found_);
+  return true;
 }
 
 void TerminalBackend::restore(bool show_cursor) {
   if (!open_) return;
   open_ = false;
-  if (show_cursor && have_screen_) send(writer_.restore_sequence());
-  leave_raw();
+  // Without waiting for the terminal, as every way out: it may have stopped
+  // reading. Nothing goes to a terminal that is gone.
+  signals_->set_restore_bytes(show_cursor && have_screen_ && !lost_ ? writer_.restore_sequence() : std::string());
+  signals_->give_terminal_back();
   // A terminating signal that came while the program was busy, not waiting,
   // still ends it by that signal, now that the terminal is back.
   const int terminate = signals_->take_pending().terminate;
@@ -139,26 +152,36 @@ void TerminalBackend::repaint() {
   if (have_screen_) show();
 }
 
+bool TerminalBackend::in_foreground() const {
+  // A terminal that is not the controlling one has no foreground: it is ours.
+  const pid_t owner = ::tcgetpgrp(input_fd_);
+  return owner < 0 || owner == ::getpgrp();
+}
+
 void TerminalBackend::act_on_signals() {
-  bool repainted = false;
+  bool take_back = false;
   for (;;) {
     SignalWatch::Pending pending = signals_->take_pending();
     if (pending.terminate != 0) die_by(pending.terminate);
-    if (pending.stop) {
-      // Give the terminal back as it was before the shell takes it over.
-      if (have_screen_) send(writer_.restore_sequence());
-      leave_raw();
-      signals_->stop_here();
-      enter_raw();
-      repaint();
-      repainted = true;
+    if (pending.stop != 0) {
+      // Give the terminal back as it was before the shell takes it over;
+      // from the background it is the shell's already, and not ours to touch.
+      if (in_foreground()) {
+        signals_->give_terminal_back();
+      } else {
+        signals_->set_raw(false);
+      }
+      signals_->stop_here(pending.stop);
+      take_back = true;
       continue;  // SIGCONT came while stopped; a terminating signal may have too
     }
-    if (repainted) return;
-    if (pending.resumed) {
-      // Stopped and continued by someone else: the modes and the screen may
-      // have been changed meanwhile.
-      enter_raw();
+    // Stopped and continued, by us or by someone else: the modes and the
+    // screen may have been changed meanwhile.
+    if (pending.resumed) take_back = true;
+    if (take_back) {
+      // Continued in the background, taking the terminal raises SIGTTOU,
+      // and the next round stops again until the shell brings us forward.
+      if (!enter_raw() && signals_->any_pending()) continue;
       repaint();
     } else if (pending.resized) {
       repaint();
@@ -170,8 +193,11 @@ void TerminalBackend::act_on_signals() {
 void TerminalBackend::send(const std::string& bytes) {
   // A terminal that stopped reading blocks this write; a terminating signal
   // then ends the program from its handler.
+  if (lost_) return;
   if (const int signal = signals_->begin_write(); signal != 0) die_by(signal);
-  write_all(output_fd_, bytes);
+  // A write that fails has lost the terminal (EIO once it hung up): nothing
+  // more goes to it, and the run ends at the next wait.
+  if (write_all(output_fd_, bytes) != 0) lose_terminal();
   signals_->end_write();
 }
 

@@ -27,10 +27,14 @@ using console::kRows;
 // last row that is not blank, so the shell's prompt comes after the screen;
 // the destructor, a terminating signal from outside (then the program dies
 // by that signal), a crash signal (restored in its handler), and a stop by
-// Ctrl-Z from outside (raw mode and a full repaint on continuing) where the
-// model's cursor stands. A terminating signal ends the program within
-// moments even when the terminal has stopped reading: nothing on the way out
-// waits for it.
+// SIGTSTP, SIGTTIN or SIGTTOU from outside (raw mode and a full repaint on
+// continuing) where the model's cursor stands. A terminating signal ends the
+// program within moments even when the terminal has stopped reading: nothing
+// on the way out waits for it.
+//
+// A terminal that goes away (a hang-up, or a read or write failing with EIO)
+// ends the run as the end of input does, but with status 1, and nothing more
+// is written to it.
 class TerminalBackend : public Backend {
  public:
   // `codeset` is the terminal's: UTF-8, or single bytes (then the glyphs go
@@ -46,9 +50,16 @@ class TerminalBackend : public Backend {
   KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
   void close(const Screen& screen) override;
 
+  // The program's exit status for a run that ended with `status`: 1 once
+  // the terminal is lost, which is no success.
+  int exit_status(int status) const;
+
  private:
-  void enter_raw();
-  void leave_raw();
+  // False when the terminal refused the modes (from the background). The
+  // signal watch puts them back, on every way out and before a stop.
+  bool enter_raw();
+  bool in_foreground() const;
+  void lose_terminal();
   // Gives the terminal back; idempotent, so every path may call it.
   void restore(bool show_cursor);
   // Restores without waiting for the terminal and dies by `signal`.
@@ -65,6 +76,7 @@ class TerminalBackend : public Backend {
   termios found_{};
   bool have_modes_ = false;
   bool open_ = true;
+  bool lost_ = false;  // the terminal hung up or failed a write
   std::unique_ptr<SignalWatch> signals_;
   KeyReader reader_;
   FrameWriter writer_;

@@ -107,6 +107,7 @@ TEST_F(TerminalBackendTest, KeysArriveInOrderAndControlKeysAreCharacters) {
 
 TEST_F(TerminalBackendTest, HangupIsEndOfInputWithoutSpinning) {
   TerminalBackend backend(program_, program_);
+  EXPECT_EQ(backend.exit_status(0), 0);
   ::close(terminal_);
   terminal_ = -1;
   auto start = std::chrono::steady_clock::now();
@@ -114,6 +115,7 @@ TEST_F(TerminalBackendTest, HangupIsEndOfInputWithoutSpinning) {
   EXPECT_EQ(backend.wait_for_key(screen_, Wait::kLine), end_of_input());
   backend.close(screen_);  // writes to a hung-up terminal fail quietly
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(backend.exit_status(0), 1) << "a run that lost its terminal is no success";
 }
 
 TEST_F(TerminalBackendTest, NarrowTerminalShowsTheNoticeThenTheScreenAgain) {

@@ -76,7 +76,7 @@ def main(program):
         (["1 -6", "2", "2x"], '"2x" is not a number (root 2)'),
         (["--frob", "1", "2"], "unknown option '--frob' (try 'synthdiv --help')"),
         # An escape sequence in an argument does not reach the terminal.
-        (["1 \x1b[2J", "2"], '"?[2J" is not a number (coefficient 2 of the polynomial)'),
+        (["1 \x1b[2J", "2"], '"\\x1b[2J" is not a number (coefficient 2 of the polynomial)'),
     ]:
         status, out, err = run([program, "divide", *arguments])
         check(f"divide {arguments} is refused in one line", (status, out, err) == (2, "", f"synthdiv: {message}\n"))

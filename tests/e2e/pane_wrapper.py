@@ -72,6 +72,10 @@ def main():
         take_foreground()
         # Crash signals sent by the tests must not leave core files about.
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        # tmux starts its panes with SIGTTIN and SIGTTOU ignored; a shell
+        # gives its jobs the default actions.
+        for number in (signal.SIGTTIN, signal.SIGTTOU):
+            signal.signal(number, signal.SIG_DFL)
         for number in ignored:
             signal.signal(number, signal.SIG_IGN)
 

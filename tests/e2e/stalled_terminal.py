@@ -3,7 +3,14 @@
 The program runs on a pseudo-terminal whose other end is never read, so its
 output backs up and its writes block. Each signal that ends the program is
 then sent: the program must die by it within moments, with the terminal
-modes put back as found.
+modes put back as found, and the last bytes waiting for the terminal must
+give it back whole: CAN to end a sequence cut in half, then the cursor
+placed and shown (and ASCII selected where the line-drawing set is used),
+not the middle of an abandoned frame.
+
+A stop (SIGTSTP) that comes while the write is blocked is held back; a
+SIGCONT after it cancels it, as the kernel cancels a pending stop, so once
+the terminal reads again the program goes on instead of stopping itself.
 
     stalled_terminal.py PROGRAM
 """
@@ -12,6 +19,7 @@ import fcntl
 import os
 import platform
 import pty
+import re
 import resource
 import signal
 import struct
@@ -23,6 +31,10 @@ import time
 # Signals from outside, one the program causes itself, and one whose default
 # action the program had no handler for until recently.
 SIGNALS = ["TERM", "INT", "HUP", "QUIT", "USR1", "ALRM", "RTMIN", "SEGV", "ABRT"]
+# Where the glyphs go out as the line-drawing set, the restore also selects
+# ASCII again; a few signals are enough to show that way out.
+ASCII_SIGNALS = ["TERM", "HUP", "SEGV"]
+LOCALES = {"C.UTF-8": rb"", "C": rb"\x1b\(B"}
 START = b"1\r-6\r11\r-6\r\r"
 # A division and the key that ends its pause, typed apart so both screens are
 # drawn.
@@ -31,17 +43,26 @@ SKIPPED = 77  # the return code ctest takes for a skipped test
 DEADLINE = 1.0  # seconds from the signal to the end; a blocked write never ends
 
 
-def start(program):
+def start(program, locale, session=True):
+    """The program on a new pseudo-terminal: as the leader of a session the
+    terminal belongs to, or (`session` false) in a process group of its own
+    inside ours, where a stop signal really stops it: the kernel ignores
+    stops in a group with no parent outside it, as a session leader's is."""
     master, slave = pty.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     found = termios.tcgetattr(slave)
 
     def own_terminal():
-        os.setsid()
-        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        if session:
+            os.setsid()
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        else:
+            os.setpgid(0, 0)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
-    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal)
+    environment = dict(os.environ, LC_ALL=locale)
+    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, preexec_fn=own_terminal,
+                             env=environment)
     return child, master, slave, found
 
 
@@ -90,9 +111,30 @@ def stall(child, master, slave):
     return "the program never blocked on the terminal"
 
 
-def run(program, name):
+def queued(master):
+    """What waits for the terminal to read, now that the program is gone."""
+    data = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except (BlockingIOError, OSError):
+            return data
+        if not chunk:
+            return data
+        data += chunk
+
+
+def restore_problem(data, locale):
+    """Why the bytes left for the terminal do not end in a whole restore."""
+    restore = rb"\x18\x1b\[\d*(;\d+)?H" + LOCALES[locale] + rb"\x1b\[\?25h"
+    if re.search(restore + rb"\Z", data):
+        return None
+    return f"the terminal is left with {data[-40:]!r}, not a whole restore"
+
+
+def run(program, name, locale):
     number = signal.Signals["SIG" + name]
-    child, master, slave, found = start(program)
+    child, master, slave, found = start(program, locale)
     try:
         problem = stall(child, master, slave)
         if problem:
@@ -108,7 +150,10 @@ def run(program, name):
             return f"status {child.returncode} after SIG{name}, not death by it"
         if termios.tcgetattr(slave)[:6] != found[:6]:
             return "the terminal modes were not put back"
-        print(f"SIG{name}: died by it {took * 1000:.1f} ms after it was sent")
+        problem = restore_problem(queued(master), locale)
+        if problem:
+            return problem
+        print(f"SIG{name} in {locale}: died by it {took * 1000:.1f} ms after it was sent")
         return None
     finally:
         if child.poll() is None:
@@ -118,16 +163,57 @@ def run(program, name):
         os.close(slave)
 
 
+def stopped(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+
+def held_back_stop(program):
+    """A stop and then a continue while the write is blocked: once the
+    terminal reads again, the program must still be running."""
+    child, master, slave, _ = start(program, "C.UTF-8", session=False)
+    try:
+        problem = stall(child, master, slave)
+        if problem:
+            return problem
+        os.kill(child.pid, signal.SIGTSTP)
+        time.sleep(0.05)
+        os.kill(child.pid, signal.SIGCONT)
+        time.sleep(0.05)
+        # The terminal reads again: the blocked write ends, and so does
+        # every frame after it.
+        end = time.monotonic() + 1.0
+        while time.monotonic() < end:
+            queued(master)
+            if stopped(child.pid):
+                return "stopped itself after it had been continued"
+            time.sleep(0.01)
+        print("SIGTSTP then SIGCONT while blocked: still running once the terminal read again")
+        return None
+    finally:
+        if stopped(child.pid):
+            os.kill(child.pid, signal.SIGCONT)
+        child.kill()
+        child.wait()
+        os.close(master)
+        os.close(slave)
+
+
 def main(program):
     if WRITE_SYSCALL is None or not os.path.exists(f"/proc/{os.getpid()}/syscall"):
         print("cannot tell here whether a process is blocked in a write")
         return SKIPPED
     failures = 0
-    for name in SIGNALS:
-        problem = run(program, name)
-        if problem:
-            failures += 1
-            print(f"SIG{name}: {problem}")
+    for locale, names in (("C.UTF-8", SIGNALS), ("C", ASCII_SIGNALS)):
+        for name in names:
+            problem = run(program, name, locale)
+            if problem:
+                failures += 1
+                print(f"SIG{name} in {locale}: {problem}")
+    problem = held_back_stop(program)
+    if problem:
+        failures += 1
+        print(f"SIGTSTP then SIGCONT while blocked: {problem}")
     return 1 if failures else 0
 
 
