@@ -16,9 +16,9 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
   bool help = false;
   bool version = false;
   for (std::string_view argument : arguments) {
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       help = true;
-    } else if (argument == "--version") {
+    } else if (argument == "--version" || argument == "-V") {
       version = true;
     } else if (argument == "--steps") {
       line.steps = true;
@@ -39,7 +39,7 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
 }
 
 std::string usage_text() {
-  return "Usage: synthdiv [--steps] [--help | --version]\n"
+  return "Usage: synthdiv [--steps] [-h | --help | -V | --version]\n"
          "       synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
          "\n"
          "Shows the synthetic division of a polynomial by (x - r), full screen.\n"
@@ -62,7 +62,9 @@ std::string usage_text() {
          "TERM is dumb, keys are read as lines from standard input and each screen\n"
          "is printed as plain text: at every pause after a division and at the end.\n"
          "The end of the input ends the program like an empty root.\n"
-         "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n' | synthdiv\n"
+         "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n\\n\\n' | synthdiv\n"
+         "(four coefficients, an empty entry, the root 2, a key at the pause, and\n"
+         "the empty root that ends the program)\n"
          "\n"
          "synthdiv divide prints, for each root, the screen shown after that\n"
          "division, one after another, apart by a line holding a form feed:\n"
@@ -76,11 +78,11 @@ std::string usage_text() {
          "not wholly a number is an error: one line on standard error, status 2,\n"
          "nothing printed. A root such as -2 is a root, not an option.\n"
          "\n"
-         "  --steps     after each division's screen, the steps in words, one\n"
-         "              sentence a line; in text mode and with divide (the full\n"
-         "              screen shows the tableau alone)\n"
-         "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n"
+         "  --steps         after each division's screen, the steps in words, one\n"
+         "                  sentence a line; in text mode and with divide (the\n"
+         "                  full screen shows the tableau alone)\n"
+         "  -h, --help      show this text and exit\n"
+         "  -V, --version   show the version and exit\n"
          "\n"
          "The manual: man synthdiv\n";
 }

@@ -22,8 +22,10 @@ TEST(CommandLine, WhatEachLineAsksFor) {
            Row{{"--help"}, Action::kHelp, ""},
            Row{{"--version"}, Action::kVersion, ""},
            Row{{"--version", "--help"}, Action::kHelp, ""},
+           Row{{"-h"}, Action::kHelp, ""},
+           Row{{"-V"}, Action::kVersion, ""},
            // Near misses are refused, not guessed at.
-           Row{{"-h"}, Action::kRefuse, "-h"},
+           Row{{"-v"}, Action::kRefuse, "-v"},
            Row{{"--hel"}, Action::kRefuse, "--hel"},
            Row{{""}, Action::kRefuse, ""},
            Row{{"--help", "3"}, Action::kRefuse, "3"},

@@ -115,9 +115,11 @@ int main(int argc, char** argv) {
   // clears the screen.
   switch (line.action) {
     case app::CommandLine::Action::kHelp:
-      return devices::write_all(STDOUT_FILENO, app::usage_text()) == 0 ? 0 : 1;
-    case app::CommandLine::Action::kVersion:
-      return devices::write_all(STDOUT_FILENO, app::version_text()) == 0 ? 0 : 1;
+    case app::CommandLine::Action::kVersion: {
+      TextOutput output;
+      output.write(line.action == app::CommandLine::Action::kHelp ? app::usage_text() : app::version_text());
+      return output.exit_status(0);
+    }
     case app::CommandLine::Action::kRefuse:
       devices::write_all(STDERR_FILENO, app::refusal_text(line.refused));
       return app::kUsageStatus;

@@ -52,6 +52,7 @@ def main(program):
             failures.append(what)
 
     status, out, err = through_pipes(program, "--help")
+    out_help = out
     check("--help exits 0", status == 0)
     check("--help prints a usage on standard output", out.startswith("Usage: synthdiv") and err == "")
     check("--help says how to end the program", "empty root" in out)
@@ -60,7 +61,24 @@ def main(program):
     check("--version exits 0 and prints the name and version",
           status == 0 and out.startswith("synthdiv ") and out.count("\n") == 1 and err == "")
 
-    for argument in ("--frobnicate", "-h", "3"):
+    for short, long in (("-h", "--help"), ("-V", "--version")):
+        check(f"{short} answers as {long}", through_pipes(program, short) == through_pipes(program, long))
+
+    # The usage's own example, run: it shows the division once, then the
+    # screen the empty root leaves.
+    example = next(line for line in out_help.splitlines() if line.strip().startswith("printf"))
+    done = subprocess.run(["sh", "-c", example.strip().replace("| synthdiv", f"| '{program}'")],
+                          capture_output=True, timeout=10)
+    check("the usage's example shows its division once",
+          done.returncode == 0 and done.stdout.count(b"(x - 2)(x^2 - 4x + 3)") == 1 and done.stdout.count(b"\f\n") == 1)
+
+    for arguments in (["--help"], ["--version"]):
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([program, *arguments], stdout=full, stderr=subprocess.PIPE, timeout=10)
+        check(f"{arguments[0]} into a full disk is status 1 and told",
+              done.returncode == 1 and done.stderr == b"synthdiv: write error: No space left on device\n")
+
+    for argument in ("--frobnicate", "-x", "3"):
         status, out, err = through_pipes(program, argument)
         check(f"{argument} exits 2", status == 2)
         check(f"{argument} is named in one line on standard error, with the hint",
