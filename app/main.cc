@@ -69,7 +69,7 @@ int run_headless(devices::Codeset codeset, bool steps) {
       backend, [&output](std::string_view text) { return output.write(text); },
       [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); });
   console::Console screen(with_steps);
-  return output.exit_status(backend.exit_status(app::run_main_loop(screen)));
+  return output.exit_status(backend.exit_status(app::run_main_loop(screen, with_steps.division_shown())));
 }
 
 // synthdiv divide: text on standard output whatever it is, in the glyphs

@@ -43,12 +43,13 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
 }
 
 // One division per root until an empty root.
-void divide_until_empty_root(console::Console& console, ProgramState& state) {
+void divide_until_empty_root(console::Console& console, ProgramState& state, const DivisionShown& division_shown) {
   for (;;) {
     const std::string text = division::read_divisor_text(console);
     if (text.empty()) return;
     state.divisor_root = division::value_of_number_text(text, state.faults);
     division::draw_division_screen(console, state.coefficients, state.count, state.divisor_root, state.faults);
+    if (division_shown) division_shown(state.coefficients, state.count, state.divisor_root);
     console.read_key();
     division::clear_to_title(console);
     division::draw_tableau_frame(console, state.coefficients, state.count, state.count);
@@ -70,13 +71,13 @@ std::string fatal_error_report_text(int code, int location, int pending_code) {
   return text;
 }
 
-int run_main_loop(console::Console& console) {
+int run_main_loop(console::Console& console, const DivisionShown& division_shown) {
   ProgramState state;
   int status = 0;
   try {
     division::clear_to_title(console);
     enter_coefficients(console, state);
-    divide_until_empty_root(console, state);
+    divide_until_empty_root(console, state, division_shown);
   } catch (const console::InputEnded&) {
     // No more keys can come: end as on an empty root.
   } catch (const console::FatalError& error) {

@@ -6,17 +6,19 @@ TextModeSteps::TextModeSteps(console::Backend& keys, std::function<bool(std::str
                              ScreenText screen_text)
     : keys_(keys), write_(std::move(write)), screen_text_(std::move(screen_text)) {}
 
+DivisionShown TextModeSteps::division_shown() {
+  return [this](const division::CoefficientList& coefficients, int count, const numtext::Real& root) {
+    steps_ = steps_after_screen(coefficients, count, root);
+  };
+}
+
 console::KeyEvent TextModeSteps::wait_for_key(const console::Screen& screen, console::Wait wait) {
   if (stopped_) return console::end_of_input();
-  if (wait == console::Wait::kKey) {
-    print(screen, divisions_.steps_at_pause());
-    if (stopped_) return console::end_of_input();
-    // The screen is out already: the backend is asked for a key alone.
-    return keys_.wait_for_key(screen, console::Wait::kLine);
-  }
-  const console::KeyEvent key = keys_.wait_for_key(screen, wait);
-  divisions_.see(screen, key);
-  return key;
+  if (wait == console::Wait::kLine) return keys_.wait_for_key(screen, wait);
+  print(screen, steps_);
+  if (stopped_) return console::end_of_input();
+  // The screen is out already: the backend is asked for a key alone.
+  return keys_.wait_for_key(screen, console::Wait::kLine);
 }
 
 void TextModeSteps::close(const console::Screen& screen) {

@@ -34,7 +34,7 @@ struct TextRun {
         },
         [](const console::Screen&) { return std::string("[screen]\n"); });
     console::Console console(with_steps);
-    run_main_loop(console);
+    run_main_loop(console, with_steps.division_shown());
   }
 };
 
@@ -44,9 +44,9 @@ division::CoefficientList coefficients(std::vector<numtext::Real> values) {
   return list;
 }
 
-// The numbers come from the lines as typed, after their editing, as the
-// main loop reads them: a skipped first entry, Backspace, Left and Esc, a
-// comma, leading blanks, a line longer than what the console keeps.
+// The numbers are the main loop's own, whatever editing the lines went
+// through: a skipped first entry, Backspace, Left and Esc, a comma, leading
+// blanks, a line longer than what the console keeps.
 TEST(TextModeSteps, EachScreenIsFollowedByTheStepsOfItsDivision) {
   const std::string long_line = "1" + std::string(300, '0');  // the console keeps 255 characters of it
   TextRun run;

@@ -23,5 +23,5 @@ int main() {
     page_show_steps(steps.data(), static_cast<int>(steps.size()));
   });
   console::Console screen(with_steps);
-  return app::run_main_loop(screen);
+  return app::run_main_loop(screen, with_steps.division_shown());
 }
