@@ -39,29 +39,9 @@ class RowFlow {
 
 EquationRows::EquationRows(const numtext::Real& root, int count) : root_(root), count_(count) {}
 
-// The coefficient text depends on the column and on the power after it: the
-// leading form belongs to column 0, and a number stands in full where no
-// power of x follows it (a constant term or the remainder).
-std::string EquationRows::term_text(int k, int power, const numtext::Real& value) const {
-  std::string text;
-  if (k == 0) {
-    text = power >= 1 ? leading_coefficient_text(value) : numtext::canonical_number_text(value);
-  } else {
-    text = power >= 1 ? signed_coefficient_text(value) : signed_term_text(value);
-  }
-  if (power >= 2) {
-    text += "x^" + std::to_string(power);
-  } else if (power == 1) {
-    text += "x";
-  } else if (power == -1) {
-    text += "/(x " + signed_term_text(-root_) + ")";
-  }
-  return text;
-}
-
 void EquationRows::write_column(int k, const numtext::Real& a, const numtext::Real& s) {
-  if (a != 0) dividend_terms_.push_back(term_text(k, count_ - 1 - k, a));
-  if (s != 0) factored_terms_.push_back(term_text(k, count_ - 2 - k, s));
+  if (a != 0) dividend_terms_.push_back(term_text(k, count_ - 1 - k, a, root_));
+  if (s != 0) factored_terms_.push_back(term_text(k, count_ - 2 - k, s, root_));
 }
 
 // At most eight terms of under 60 columns each per row flow into fewer than

@@ -28,8 +28,6 @@ class EquationRows {
   void finish(console::Console& console) const;
 
  private:
-  std::string term_text(int k, int power, const numtext::Real& value) const;
-
   numtext::Real root_;
   int count_;
   std::vector<std::string> dividend_terms_;

@@ -33,4 +33,21 @@ std::string leading_coefficient_text(const numtext::Real& value) {
   return numtext::canonical_number_text(value);
 }
 
+std::string term_text(int k, int power, const numtext::Real& value, const numtext::Real& root) {
+  std::string text;
+  if (k == 0) {
+    text = power >= 1 ? leading_coefficient_text(value) : numtext::canonical_number_text(value);
+  } else {
+    text = power >= 1 ? signed_coefficient_text(value) : signed_term_text(value);
+  }
+  if (power >= 2) {
+    text += "x^" + std::to_string(power);
+  } else if (power == 1) {
+    text += "x";
+  } else if (power == -1) {
+    text += "/(x " + signed_term_text(-root) + ")";
+  }
+  return text;
+}
+
 }  // namespace synthdiv::division

@@ -30,4 +30,12 @@ std::string signed_coefficient_text(const numtext::Real& value);
 // magnitude of exactly 1 is written as nothing or as a bare "-".
 std::string leading_coefficient_text(const numtext::Real& value);
 
+// A whole term of column k (0 for the leading one) before x^power, as the
+// equation rows write it: column 0 takes the leading form, a number with no
+// power of x after it stands in full, and power -1 is the remainder over the
+// divisor (x - root).
+//   term_text(0, 3, 1, r) "x^3"   term_text(1, 1, -6, r) "- 6x"
+//   term_text(2, 0, -6, r) "- 6"  term_text(3, -1, 4, 2) "+ 4/(x - 2)"
+std::string term_text(int k, int power, const numtext::Real& value, const numtext::Real& root);
+
 }  // namespace synthdiv::division

@@ -37,5 +37,16 @@ TEST(SignedTerms, ZeroAsTheNegatedRootReadsMinusZero) {
   EXPECT_EQ(signed_term_text(-0.0L), "- 0");
 }
 
+// The worked examples of term_text, which the equation rows and the worked
+// steps share.
+TEST(SignedTerms, WholeTermsByColumnAndPower) {
+  EXPECT_EQ(term_text(0, 3, 1, 2), "x^3");
+  EXPECT_EQ(term_text(0, 0, 1, 2), "1");
+  EXPECT_EQ(term_text(1, 1, -6, 2), "- 6x");
+  EXPECT_EQ(term_text(2, 0, -6, 2), "- 6");
+  EXPECT_EQ(term_text(3, -1, 4, 2), "+ 4/(x - 2)");
+  EXPECT_EQ(term_text(0, -1, -0.5L, -3), "-.5/(x + 3)");
+}
+
 }  // namespace
 }  // namespace synthdiv::division

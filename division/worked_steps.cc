@@ -13,27 +13,6 @@ using numtext::Real;
 
 std::string text_of(const Real& value) { return numtext::canonical_number_text(value); }
 
-// A term as the equation rows under the tableau write it, so the sentences
-// show the same equation as the screen: column 0 takes the leading form, a
-// number with no power of x after it stands in full, power -1 is the
-// remainder over the divisor.
-std::string term_text(int k, int power, const Real& value, const Real& root) {
-  std::string text;
-  if (k == 0) {
-    text = power >= 1 ? leading_coefficient_text(value) : text_of(value);
-  } else {
-    text = power >= 1 ? signed_coefficient_text(value) : signed_term_text(value);
-  }
-  if (power >= 2) {
-    text += "x^" + std::to_string(power);
-  } else if (power == 1) {
-    text += "x";
-  } else if (power == -1) {
-    text += "/(x " + signed_term_text(-root) + ")";
-  }
-  return text;
-}
-
 // values[k] before the power highest_power - k, for k below n; zero terms
 // are left out.
 std::string terms_text(const CoefficientList& values, int n, int highest_power, const Real& root) {
