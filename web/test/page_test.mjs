@@ -6,6 +6,8 @@
 // Exits 77 when no chromium is installed.
 import {spawnSync} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
+import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
 import {createRequire} from 'node:module';
 import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -64,6 +66,44 @@ test('once loaded over http, the page reloads offline', async () => {
   await settled(page);
   assert.equal(await screenText(page), nativeSnapshots(division)[0]);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a new build replaces every kept file at once', async () => {
+  const folder = await mkdtemp(join(tmpdir(), 'synthdiv-page-'));
+  await cp(pageFolder, folder, {recursive: true});
+  const server = await serve(folder);
+  const {page} = await openPage(session, `${server.origin}/`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+  const kept = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const script = await (await caches.open(names[0])).match('page.js');
+    return {names, script: script && (await script.text()).slice(-40)};
+  });
+  const before = await kept();
+  assert.equal(before.names.length, 1);
+
+  // The next build: another page script, so another digest in the worker.
+  const worker = join(folder, 'service_worker.js');
+  await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+  await writeFile(join(folder, 'page.js'), (await readFile(join(folder, 'page.js'), 'utf8')) + '// the next build\n');
+  await page.reload();
+  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.endsWith(' next')), {timeout: 10000});
+  await page.waitForFunction(async () => (await caches.keys()).length === 1, {timeout: 10000});
+  const after = await kept();
+  assert.ok(after.names[0].endsWith(' next'), after.names[0]);
+  assert.ok(after.script.endsWith('// the next build\n'), 'the new cache holds the old page script');
+  await page.close();
+  await server.close();
+  await rm(folder, {recursive: true, force: true});
+});
+
+test('a browser that cannot run WebAssembly is told so', async () => {
+  const page = await session.browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(`${session.server.origin}/`);
+  const problem = await page.waitForSelector('#problem:not([hidden])', {timeout: 10000});
+  assert.match(await problem.evaluate((note) => note.textContent), /cannot run the program/);
   await page.close();
 });
 
