@@ -40,6 +40,7 @@ class Page {
   // then the program goes on. Costs a task switch, so only a paste asks.
   virtual void let_browser_run() = 0;
 
+  // The time by the page's clock, which settles a lone Esc and paces a paste.
   virtual Clock::time_point now() = 0;
 
   // The program has ended: the last frame goes to the emulator and stays.

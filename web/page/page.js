@@ -154,7 +154,7 @@ async function start() {
     });
   } catch (error) {
     thisRun.ended = true;
-    showProblem(`This browser could not start the program (${error}). A recent Firefox, Chrome, Edge or Safari runs it.`);
+    showProblem(`This browser could not start the program (${error}). Any recent browser, on a computer or a phone, runs it.`);
     return;
   }
   terminal.focus();
@@ -242,7 +242,7 @@ window.synthdivPage = {
 
 fitTerminal();
 if (typeof WebAssembly !== 'object' || typeof createSynthdiv !== 'function') {
-  showProblem('This browser cannot run the program: it needs WebAssembly, which every recent Firefox, Chrome, Edge and Safari has.');
+  showProblem('This browser cannot run the program: it needs WebAssembly, which every recent browser, on a computer or a phone, has.');
 } else {
   start();
 }
