@@ -38,13 +38,18 @@ for file in usr/share/man/man1/synthdiv.1.gz usr/share/doc/synthdiv/copyright us
 done
 grep -q '^License: Expat$' "$scratch/root/usr/share/doc/synthdiv/copyright" || fail "the copyright file names no licence"
 
-# The hardening Debian builds with, as the binary shows it.
+# The hardening Debian builds with, as the binary shows it. Each listing is
+# read whole first: grep -q leaving a pipe early would fail it under pipefail.
 sections=$(readelf -SW "$program")
+header=$(readelf -hW "$program")
+segments=$(readelf -lW "$program")
+dynamic=$(readelf -dW "$program")
+symbols=$(readelf -sW --dyn-syms "$program")
 ! grep -q '\.comment' <<<"$sections" || fail "the binary keeps its .comment section"
-readelf -hW "$program" | grep -q 'DYN (Position-Independent' || fail "the binary is not position-independent"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the binary has no RELRO segment"
-readelf -dW "$program" | grep -q 'BIND_NOW' || fail "the binary's RELRO is not full (no BIND_NOW)"
-readelf -sW --dyn-syms "$program" | grep -q '__stack_chk_fail' || fail "the binary has no stack protector"
+grep -q 'DYN (Position-Independent' <<<"$header" || fail "the binary is not position-independent"
+grep -q GNU_RELRO <<<"$segments" || fail "the binary has no RELRO segment"
+grep -q BIND_NOW <<<"$dynamic" || fail "the binary's RELRO is not full (no BIND_NOW)"
+grep -q __stack_chk_fail <<<"$symbols" || fail "the binary has no stack protector"
 
 screens=$(printf '3\n\n1\n\n' | "$program")
 grep -q '^3 =$' <<<"$screens" || { echo "$screens"; fail "the packaged program did not divide"; }
