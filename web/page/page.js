@@ -149,6 +149,7 @@ async function start() {
       synthdivHost: thisRun,
       onAbort: () => {
         thisRun.ended = true;
+        terminal.write('\x1b[?25l');  // nothing will answer a cursor any more
         showEnded('The program stopped because of an internal fault.');
       },
     });

@@ -107,23 +107,24 @@ test('a browser that cannot run WebAssembly is told so', async () => {
   await page.close();
 });
 
-for (const viewport of [{width: 360, height: 640}, {width: 600, height: 800}, {width: 1280, height: 900}]) {
-  test(`at ${viewport.width} px wide the whole terminal shows`, async () => {
-    const {page} = await openPage(session, '/', viewport);
+test('from 360 px wide up the whole terminal shows, as the window narrows too', async () => {
+  const {page} = await openPage(session, '/', {width: 1280, height: 900});
+  for (const key of division) await press(page, key);
+  await settled(page);
+  for (const viewport of [{width: 1280, height: 900}, {width: 600, height: 800}, {width: 360, height: 640}]) {
+    await page.setViewport(viewport);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const box = await page.$eval('.xterm-screen', (screen) => {
       const {left, right, top, bottom} = screen.getBoundingClientRect();
       return {left, right, top, bottom, width: innerWidth, height: innerHeight, scrolls: document.documentElement.scrollWidth > innerWidth};
     });
-    assert.ok(box.left >= 0 && box.right <= box.width && box.top >= 0 && box.bottom <= box.height, JSON.stringify(box));
-    assert.equal(box.scrolls, false, 'the page scrolls sideways');
-    if (viewport.width !== 600) {
-      for (const key of division) await press(page, key);
-      await settled(page);
-      await page.screenshot({path: join(outputFolder, `page-${viewport.width}.png`), fullPage: true});
-    }
-    await page.close();
-  });
-}
+    const where = `at ${viewport.width} px: ${JSON.stringify(box)}`;
+    assert.ok(box.left >= 0 && box.right <= box.width && box.top >= 0 && box.bottom <= box.height, where);
+    assert.equal(box.scrolls, false, `the page scrolls sideways ${where}`);
+    if (viewport.width !== 600) await page.screenshot({path: join(outputFolder, `page-${viewport.width}.png`), fullPage: true});
+  }
+  await page.close();
+});
 
 test('keys reach the program after a click on the help text, and without focus', async () => {
   const {page} = await openPage(session);
