@@ -38,6 +38,7 @@ class Run {
     this.waiting = null;      // 'line' or 'key' while the program waits
     this.writes = 0;          // frames the emulator has not parsed yet
     this.ended = false;
+    this.pendingSteps = null;  // steps not shown yet, if any
   }
 
   type(bytes) {
@@ -95,13 +96,22 @@ class Run {
   // Called by the program each time it draws.
   show(bytes, waiting) {
     this.waiting = waiting;
+    this.showSteps();
     this.write(bytes);
   }
 
   // Called by the program: the steps of the division on the screen, or
-  // nothing when it goes on to the next root.
+  // nothing when it goes on to the next root. They go to the panel with the
+  // next frame drawn, so a paste, which draws only now and then, does not
+  // rebuild the panel for every division it passes through.
   steps(text) {
-    window.synthdivStepsPanel.show(text);
+    this.pendingSteps = text;
+  }
+
+  showSteps() {
+    if (this.pendingSteps === null) return;
+    window.synthdivStepsPanel.show(this.pendingSteps);
+    this.pendingSteps = null;
   }
 
   // Called by the program as its last step: the last screen stays.
@@ -109,6 +119,7 @@ class Run {
     this.waiting = null;
     this.ended = true;
     this.queue = [];
+    this.showSteps();
     this.write(bytes);
     showEnded('The program has ended.');
   }
