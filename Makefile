@@ -60,7 +60,7 @@ bench:
 	cmake --build --preset bench
 	./bench/run_all.sh build/bench
 
-# A Debian package of the release build: build/package/synthdiv_<version>_<arch>.deb
+# A Debian package of the release build: build/package/synthdiv_<version>-<revision>_<arch>.deb
 package: build
 	cpack --config build/release/CPackConfig.cmake -B build/package
 
@@ -68,10 +68,12 @@ install: build
 	cmake --install build/release --prefix $(PREFIX)
 
 # The program in a browser tab: build/web/ holds the page, the program's .js
-# and .wasm and the terminal emulator, ready for any static web server.
-# Debian's emcc runs its tools on the machine's node, which needs NODE_PATH
-# to find emcc's modules.
-WEB_PORT ?= 8000
+# (the WebAssembly inside it), the terminal emulator, the service worker and
+# the app manifest: a folder that works opened as a file or served by any
+# static web server. Debian's emcc runs its tools on the machine's node,
+# which needs NODE_PATH to find emcc's modules.
+HOST ?= localhost
+PORT ?= 8000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	./web/install_tools.sh build
@@ -80,9 +82,10 @@ web:
 	  -DSYNTHDIV_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm --target web_page
 
+# HOST=0.0.0.0 serves every machine on the network, as for a classroom.
 web-serve: web
-	@echo "serving on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	@echo "serving build/web/ on http://$(HOST):$(PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(PORT) --bind $(HOST) --directory build/web
 
 clean:
 	rm -rf build

@@ -24,6 +24,18 @@ EM_ASYNC_JS(int, page_next_input, (char* buffer, int capacity, int timeout_ms), 
   return bytes.length;
 });
 
+EM_JS(int, page_input_waiting, (), { return Module.synthdivHost.inputWaiting() ? 1 : 0; });
+
+// A message to itself is a new task as soon as the browser has drawn and
+// handled what is due; a zero timeout would be clamped to 4 ms once nested.
+EM_ASYNC_JS(void, page_let_browser_run, (), {
+  await new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+});
+
 namespace synthdiv::devices {
 
 using console::Wait;
@@ -39,6 +51,10 @@ std::optional<std::string> BrowserPage::next_input(std::optional<std::chrono::mi
   if (length < 0) return std::nullopt;
   return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
+
+bool BrowserPage::input_waiting() { return page_input_waiting() != 0; }
+
+void BrowserPage::let_browser_run() { page_let_browser_run(); }
 
 void BrowserPage::end(std::string_view last_frame_bytes) {
   page_end(last_frame_bytes.data(), static_cast<int>(last_frame_bytes.size()));

@@ -13,6 +13,9 @@ class BrowserPage : public Page {
  public:
   void show(std::string_view frame_bytes, Wait wait) override;
   std::optional<std::string> next_input(std::optional<std::chrono::milliseconds> timeout) override;
+  bool input_waiting() override;
+  void let_browser_run() override;
+  Clock::time_point now() override { return Clock::now(); }
   void end(std::string_view last_frame_bytes) override;
 };
 

@@ -7,17 +7,25 @@ using console::Screen;
 using console::Wait;
 using console::end_of_input;
 using console::kRows;
+
 KeyEvent WebBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
-  page_.show(writer_.draw(screen, wait == Wait::kLine, kRows), wait);
+  const Page::Clock::time_point now = page_.now();
+  if (pacer_.should_draw([this] { return key_waiting(); }, now)) {
+    page_.show(writer_.draw(screen, wait == Wait::kLine, kRows), wait);
+    pacer_.drawn(now);
+    // Mid-paste: without a turn the browser would draw nothing until the
+    // paste is over, and answer no event meanwhile.
+    if (key_waiting()) page_.let_browser_run();
+  }
   for (;;) {
     if (std::optional<KeyEvent> key = decoder_.next_key()) return *key;
-    std::optional<std::string> bytes = page_.next_input(decoder_.time_left(KeyDecoder::Clock::now()));
+    std::optional<std::string> bytes = page_.next_input(decoder_.time_left(page_.now()));
     if (bytes) {
-      decoder_.feed(*bytes, KeyDecoder::Clock::now());
+      decoder_.feed(*bytes, page_.now());
     } else {
       // Only silence settles a lone Esc or a sequence cut short.
-      decoder_.advance_time(KeyDecoder::Clock::now());
+      decoder_.advance_time(page_.now());
     }
   }
 }
@@ -25,9 +33,7 @@ KeyEvent WebBackend::wait_for_key(const Screen& screen, Wait wait) {
 void WebBackend::close(const Screen& screen) {
   if (closed_) return;
   closed_ = true;
-  // The last screen stays, with the cursor shown where the model leaves it,
-  // as a terminal is given back.
-  page_.end(writer_.draw(screen, true, kRows));
+  page_.end(writer_.draw(screen, false, kRows));
 }
 
 }  // namespace synthdiv::devices

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/doubles/test_screen.h"
@@ -24,15 +23,25 @@ using console::kRows;
 using console::left_key;
 namespace {
 
-// The emulator's side: bytes it will send (nullopt is a silence that lets the
-// wait's deadline pass) and what it was shown.
+// The emulator's side: bytes it will send, each typed while the backend
+// waits, apart from the first `queued` ones, which are there already, as in
+// a paste (nullopt is a silence that lets the wait's deadline pass); what it
+// was shown; and a clock of its own that only a silence or `step` moves.
 struct FakePage : Page {
   std::deque<std::optional<std::string>> input;
+  std::size_t queued = 0;
   std::vector<std::pair<std::string, Wait>> frames;
+  std::vector<Clock::time_point> frame_times;
+  std::vector<std::size_t> turns;  // how many frames stood at each turn given to the browser
   std::optional<std::string> last_frame;
   std::vector<std::optional<std::chrono::milliseconds>> timeouts;
+  Clock::time_point time = Clock::time_point{} + std::chrono::hours(1);
+  std::chrono::milliseconds step{0};  // how far the clock moves at each reading
 
-  void show(std::string_view bytes, Wait wait) override { frames.emplace_back(std::string(bytes), wait); }
+  void show(std::string_view bytes, Wait wait) override {
+    frames.emplace_back(std::string(bytes), wait);
+    frame_times.push_back(time);
+  }
   std::optional<std::string> next_input(std::optional<std::chrono::milliseconds> timeout) override {
     timeouts.push_back(timeout);
     if (input.empty()) {
@@ -41,9 +50,15 @@ struct FakePage : Page {
     }
     std::optional<std::string> bytes = input.front();
     input.pop_front();
-    // Silence: the time the backend asked to wait really passes.
-    if (!bytes && timeout) std::this_thread::sleep_for(*timeout);
+    if (queued > 0) --queued;
+    if (!bytes && timeout) time += *timeout;
     return bytes;
+  }
+  bool input_waiting() override { return queued > 0; }
+  void let_browser_run() override { turns.push_back(frames.size()); }
+  Clock::time_point now() override {
+    time += step;
+    return time;
   }
   void end(std::string_view bytes) override { last_frame = std::string(bytes); }
 };
@@ -64,8 +79,8 @@ TEST(WebBackend, TheEmulatorGetsTheFramesATerminalGets) {
   EXPECT_EQ(page.frames[0].second, Wait::kLine);
   EXPECT_EQ(page.frames[1].first, terminal.draw(second, false, kRows));
   EXPECT_EQ(page.frames[1].second, Wait::kKey);
-  // The end shows the cursor again where the model leaves it.
-  EXPECT_EQ(page.last_frame, terminal.draw(second, true, kRows));
+  // The page is not handed back to a shell: the end hides the cursor.
+  EXPECT_EQ(page.last_frame, terminal.draw(second, false, kRows));
 
   EXPECT_EQ(backend.wait_for_key(second, Wait::kKey), end_of_input());
   backend.close(second);
@@ -113,6 +128,34 @@ TEST(WebBackend, WaitsWithoutDeadlineUnlessASequenceIsOpen) {
   EXPECT_EQ(page.timeouts[1], std::nullopt);
   ASSERT_TRUE(page.timeouts[2].has_value());
   EXPECT_LE(*page.timeouts[2], KeyDecoder::kEscapeTimeout);
+}
+
+TEST(WebBackend, APasteIsDrawnAndGivesTheBrowserATurnAtLeastEveryInterval) {
+  FakePage page;
+  page.step = std::chrono::milliseconds(1);
+  page.input = {std::string(200, '7'), std::string(100, '8'), "\r"};
+  page.queued = 2;
+  WebBackend backend(page);
+  std::vector<Screen> screens;
+  for (int i = 0; i < 300; ++i) {
+    screens.push_back(screen_with({{1, std::to_string(i)}}));
+    backend.wait_for_key(screens.back(), Wait::kLine);
+  }
+  // The input has run dry: this wait draws whatever the interval says.
+  screens.push_back(screen_with({{1, "last"}}));
+  backend.wait_for_key(screens.back(), Wait::kLine);
+
+  ASSERT_GE(page.frames.size(), 3u);
+  EXPECT_LT(page.frames.size(), 30u) << "a paste draws every key";
+  for (std::size_t i = 1; i < page.frame_times.size(); ++i) {
+    EXPECT_LE(page.frame_times[i] - page.frame_times[i - 1], FramePacer::kInterval + 3 * page.step) << "frame " << i;
+  }
+  // Every frame drawn mid-paste is followed by a turn; the one drawn once
+  // the input ran dry needs none.
+  ASSERT_EQ(page.turns.size(), page.frames.size() - 1);
+  for (std::size_t i = 0; i < page.turns.size(); ++i) EXPECT_EQ(page.turns[i], i + 1);
+  // The screen the paste leaves is drawn.
+  EXPECT_NE(page.frames.back().first.find("last"), std::string::npos);
 }
 
 }  // namespace

@@ -1,26 +1,32 @@
 'use strict';
 // Runs the program on the terminal emulator: the emulator's bytes go to the
 // program's key decoder, the program's frames go to the emulator, and the
-// page says when the program has ended.
+// page says when the program has ended or cannot run at all.
 
+const FONT_SIZE = 16;  // the size the emulator is measured at before it is scaled
 const terminal = new Terminal({
   cols: 80,
   rows: 25,
   scrollback: 0,
   fontFamily: 'monospace',
-  fontSize: 16,
+  fontSize: FONT_SIZE,
   cursorBlink: true,
   // The emulator keeps its rows in an accessibility tree for screen readers.
   screenReaderMode: true,
   // Light grey on black, the program's one colour pair.
   theme: {background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa'},
 });
-terminal.open(document.getElementById('terminal'));
+const terminalBox = document.getElementById('terminal');
+terminal.open(terminalBox);
+terminal.textarea.setAttribute('aria-label', 'Keys for the program');
 terminal.focus();
 
+const screenBox = document.getElementById('screen');
+const problemNote = document.getElementById('problem');
 const endedNote = document.getElementById('ended');
 const endedText = document.getElementById('ended-text');
 const againButton = document.getElementById('again');
+const encoder = new TextEncoder();
 
 // One run of the program: the bytes typed that it has not read yet, and
 // where it stands. The program waits for input through nextInput, which
@@ -32,6 +38,7 @@ class Run {
     this.waiting = null;      // 'line' or 'key' while the program waits
     this.writes = 0;          // frames the emulator has not parsed yet
     this.ended = false;
+    this.pendingSteps = null;  // steps not shown yet, if any
   }
 
   type(bytes) {
@@ -71,6 +78,12 @@ class Run {
     });
   }
 
+  // Called by the program during a paste, to know whether to give the
+  // browser a turn.
+  inputWaiting() {
+    return this.queue.length > 0;
+  }
+
   write(bytes) {
     this.writes += 1;
     terminal.write(bytes, () => {
@@ -80,16 +93,25 @@ class Run {
     });
   }
 
-  // Called by the program each time it waits.
+  // Called by the program each time it draws.
   show(bytes, waiting) {
     this.waiting = waiting;
+    this.showSteps();
     this.write(bytes);
   }
 
   // Called by the program: the steps of the division on the screen, or
-  // nothing when it goes on to the next root.
+  // nothing when it goes on to the next root. They go to the panel with the
+  // next frame drawn, so a paste, which draws only now and then, does not
+  // rebuild the panel for every division it passes through.
   steps(text) {
-    window.synthdivStepsPanel.show(text);
+    this.pendingSteps = text;
+  }
+
+  showSteps() {
+    if (this.pendingSteps === null) return;
+    window.synthdivStepsPanel.show(this.pendingSteps);
+    this.pendingSteps = null;
   }
 
   // Called by the program as its last step: the last screen stays.
@@ -97,6 +119,7 @@ class Run {
     this.waiting = null;
     this.ended = true;
     this.queue = [];
+    this.showSteps();
     this.write(bytes);
     showEnded('The program has ended.');
   }
@@ -114,12 +137,16 @@ let run = null;
 // when the last key went down and the last frame was parsed, in ms.
 const timings = {firstScreen: null, lastKey: null, lastFrame: null};
 document.addEventListener('keydown', (event) => { timings.lastKey = event.timeStamp; }, true);
-let wasmBinary = null;  // kept after the first load, so a new start needs no server
 
 function showEnded(text) {
   endedText.textContent = text;
   endedNote.hidden = false;
   againButton.focus();
+}
+
+function showProblem(text) {
+  problemNote.textContent = text;
+  problemNote.hidden = false;
 }
 
 async function start() {
@@ -128,23 +155,86 @@ async function start() {
   terminal.reset();
   run = new Run();
   const thisRun = run;
-  if (wasmBinary === null) {
-    const response = await fetch('synthdiv.wasm');
-    wasmBinary = new Uint8Array(await response.arrayBuffer());
+  try {
+    await createSynthdiv({
+      synthdivHost: thisRun,
+      onAbort: () => {
+        thisRun.ended = true;
+        terminal.write('\x1b[?25l');  // nothing will answer a cursor any more
+        showEnded('The program stopped because of an internal fault.');
+      },
+    });
+  } catch (error) {
+    thisRun.ended = true;
+    showProblem(`This browser could not start the program (${error}). Any recent browser, on a computer or a phone, runs it.`);
+    return;
   }
-  await createSynthdiv({
-    wasmBinary,
-    synthdivHost: thisRun,
-    onAbort: () => {
-      thisRun.ended = true;
-      showEnded('The program stopped because of an internal fault.');
-    },
-  });
   terminal.focus();
 }
 
-terminal.onData((data) => { if (run) run.type(new TextEncoder().encode(data)); });
+// The emulator at a font size that shows all 80x25 cells in the box's width
+// and the window's height; its cells scale with the font, but not exactly,
+// so the size is checked after each step down.
+function fitTerminal() {
+  const screen = terminalBox.querySelector('.xterm-screen');
+  if (!screen) return;
+  const frame = terminalBox.offsetWidth - screen.offsetWidth;
+  const width = screenBox.clientWidth - frame;
+  const top = terminalBox.getBoundingClientRect().top + window.scrollY;
+  const height = window.innerHeight - top - (terminalBox.offsetHeight - screen.offsetHeight) - 8;
+  const measured = screen.getBoundingClientRect();
+  const scale = Math.min(width / measured.width, height / measured.height);
+  let size = Math.max(4, Math.floor(terminal.options.fontSize * scale * 10) / 10);
+  terminal.options.fontSize = size;
+  for (let i = 0; i < 20 && size > 4 && screen.getBoundingClientRect().width > width; i++) {
+    size = Math.round((size - 0.2) * 10) / 10;
+    terminal.options.fontSize = size;
+  }
+}
+
+// A click anywhere but on a link or the button gives the keys back to the
+// terminal (unless it made a selection to copy), and a key typed while the
+// terminal lacks the focus goes to it all the same.
+const CONTROLS = 'a, button, input, select, textarea, summary, [contenteditable]';
+document.addEventListener('click', (event) => {
+  if (event.target.closest(CONTROLS)) return;
+  if (!document.getSelection().isCollapsed) return;
+  terminal.focus();
+});
+
+function keyBytes(event) {
+  switch (event.key) {
+    case 'Enter': return '\r';
+    case 'Backspace': return '\x7f';
+    case 'Escape': return '\x1b';
+    case 'ArrowLeft': return terminal.modes.applicationCursorKeysMode ? '\x1bOD' : '\x1b[D';
+    default: return [...event.key].length === 1 ? event.key : null;
+  }
+}
+document.addEventListener('keydown', (event) => {
+  if (event.defaultPrevented || document.activeElement === terminal.textarea) return;
+  if (event.target.closest && event.target.closest(CONTROLS)) return;
+  if (event.ctrlKey || event.altKey || event.metaKey) return;
+  const bytes = keyBytes(event);
+  if (bytes === null) return;
+  event.preventDefault();
+  terminal.focus();
+  if (run) run.type(encoder.encode(bytes));
+});
+
+// Touch keyboards may send Backspace and Enter only as editing of the
+// emulator's hidden text field, which the emulator leaves alone; a real key
+// press was handled, and cancelled, before this is asked.
+terminal.textarea.addEventListener('beforeinput', (event) => {
+  const bytes = {deleteContentBackward: '\x7f', insertLineBreak: '\r', insertParagraph: '\r'}[event.inputType];
+  if (!bytes) return;
+  event.preventDefault();
+  if (run) run.type(encoder.encode(bytes));
+});
+
+terminal.onData((data) => { if (run) run.type(encoder.encode(data)); });
 againButton.addEventListener('click', () => { start(); });
+window.addEventListener('resize', fitTerminal);
 
 // For the page's own tests: what the program is doing, and the screen as
 // the emulator holds it.
@@ -162,4 +252,24 @@ window.synthdivPage = {
   steps: () => window.synthdivStepsPanel.text(),
 };
 
-start();
+fitTerminal();
+if (typeof WebAssembly !== 'object' || typeof createSynthdiv !== 'function') {
+  showProblem('This browser cannot run the program: it needs WebAssembly, which every recent browser, on a computer or a phone, has.');
+} else {
+  start();
+}
+
+// Kept for offline use, and installable as an app, once loaded from a web
+// address. A page opened as a file can do neither, and its browser would
+// refuse to read the manifest.
+if (location.protocol === 'http:' || location.protocol === 'https:') {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.append(manifest);
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    });
+  }
+}

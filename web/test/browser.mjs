@@ -42,21 +42,24 @@ export async function openBrowser(folder, executablePath, extraPages = {}) {
   };
 }
 
-// Opens the page and waits for the program's first screen. Every request
-// the page makes is recorded.
-export async function openPage(session, path = '/') {
+// Opens the page (a path on the session's server, or any address) and waits
+// for the program's first screen. Every request the page makes is recorded,
+// and every script error and error on the console.
+export async function openPage(session, path = '/', viewport = null) {
   const page = await session.browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(`${session.server.origin}${path}`);
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(path.includes(':') ? path : `${session.server.origin}${path}`);
   await settled(page);
   return {page, requests, errors};
 }
 
-export function settled(page) {
-  return page.waitForFunction(() => window.synthdivPage && window.synthdivPage.idle(), {timeout: 10000, polling: 'raf'});
+export function settled(page, timeout = 10000) {
+  return page.waitForFunction(() => window.synthdivPage && window.synthdivPage.idle(), {timeout, polling: 'raf'});
 }
 
 // One key in the sessions' notation: "\n" Enter, "\b" Backspace, "\x1b" Esc,

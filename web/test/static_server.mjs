@@ -9,6 +9,9 @@ const TYPES = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
 };
 
 export async function serve(folder, extraPages = {}) {
@@ -34,5 +37,13 @@ export async function serve(folder, extraPages = {}) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  return {origin, asked, close: () => new Promise((resolve) => server.close(resolve))};
+  return {
+    origin,
+    asked,
+    // Kept-alive connections too, so that the page is offline at once.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
 }
