@@ -15,7 +15,9 @@ constexpr std::size_t kHalfPageColumns = 46;
 // printer: A4 is 210 x 297 and Letter 215.9 x 279.4, so a 180 x 250 area
 // inside the margins fits both. A problem, at most nine tableau columns of
 // 14 mm, is never wider than that; two of degree 4 or less share a line,
-// as do two answers whose screens are at most 46 columns wide.
+// as do two answers whose screens are at most 46 columns wide. Side by
+// side, each takes half the line and keeps a gap on its right; the markup
+// holds no blank between them, which would take room of its own.
 // The equation to complete stands on two lines as on the screen, so it is
 // no wider than its tableau.
 constexpr std::string_view kStyle = R"(
@@ -29,21 +31,21 @@ h1 { font-size: 16pt; margin: 0 0 4mm; }
 .who .field { display: flex; flex: 2; align-items: baseline; gap: 2mm; }
 .who .field + .field { flex: 1; }
 .who .line { flex: 1; border-bottom: 0.3mm solid #000; height: 6mm; }
-.problem, .key { display: inline-block; vertical-align: top; width: 100%; margin: 0 0 6mm; break-inside: avoid; page-break-inside: avoid; }
-.problem.half, .key.half { width: 85mm; }
-.half:nth-child(odd of .half) { margin-right: 8mm; }
-.problem.long, .key.long { display: block; }
+.problem, .key { display: inline-block; vertical-align: top; width: 100%; margin: 0 0 5mm; break-inside: avoid; page-break-inside: avoid; }
+.half { width: 50%; padding-right: 6mm; }
+.long { display: block; }
 .division { break-inside: avoid; page-break-inside: avoid; }
 .division + .division { margin-top: 5mm; }
+.narrow .division { display: inline-block; vertical-align: top; width: 50%; padding-right: 6mm; margin: 0 0 5mm; }
 h2 { font-size: 11pt; font-weight: normal; margin: 0 0 2.5mm; }
 h2 .number { font-weight: bold; margin-right: 1.5mm; }
 .mono, table.tableau, pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
 table.tableau { border-collapse: collapse; font-size: 11pt; }
-table.tableau td { min-width: 14mm; height: 9mm; padding: 0 1mm; text-align: right; vertical-align: middle; white-space: nowrap; }
+table.tableau td { min-width: 14mm; height: 8.5mm; padding: 0 1mm; text-align: right; vertical-align: middle; white-space: nowrap; }
 table.tableau td.root { min-width: 13mm; border-right: 0.4mm solid #000; }
 table.tableau tr.values td { border-top: 0.4mm solid #000; }
 table.tableau tr.values td.root { border: none; }
-.box { display: block; width: 12mm; height: 7.5mm; margin-left: auto; border: 0.25mm solid #777; border-radius: 1mm; }
+.box { display: block; width: 12mm; height: 7mm; margin-left: auto; border: 0.25mm solid #777; border-radius: 1mm; }
 .equation { margin: 2mm 0 0; line-height: 1.5; }
 .equation .factored { display: flex; align-items: baseline; white-space: nowrap; }
 .answer { flex: 1; min-width: 35mm; height: 6mm; border-bottom: 0.3mm solid #000; }
@@ -97,13 +99,15 @@ bool short_number(const std::string& text) { return text.size() <= kFieldWidth; 
 
 // Up to three divisions stay together like one; more may go on over a
 // page, between two of them. Half the page width holds a root and five
-// coefficients in fields as wide as the screen's.
+// coefficients in fields as wide as the screen's: such problems stand two
+// side by side, and so do the divisions of a long one.
 const char* problem_kind(const SheetProblem& problem) {
-  if (problem.divisions.size() > 3) return "problem long";
   const bool narrow =
-      problem.coefficients.size() <= 5 && std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number) &&
+      problem.coefficients.size() <= 5 &&
+      std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number) &&
       std::all_of(problem.divisions.begin(), problem.divisions.end(),
                   [](const SheetDivision& division) { return short_number(division.root); });
+  if (problem.divisions.size() > 3) return narrow ? "problem long narrow" : "problem long";
   return narrow ? "problem half" : "problem";
 }
 
@@ -154,7 +158,11 @@ std::string key_html(const SheetProblem& problem, const SheetScreenText& screen_
     }
     body += element("div", "class=\"division\"", part);
   }
-  const char* kind = steps || problem.divisions.size() > 3 ? "key long" : widest <= kHalfPageColumns ? "key half" : "key";
+  const bool narrow = widest <= kHalfPageColumns;
+  const char* kind = steps                            ? "key long"
+                     : problem.divisions.size() > 3 ? (narrow ? "key long narrow" : "key long")
+                     : narrow                       ? "key half"
+                                                    : "key";
   return element("section", "class=\"" + std::string(kind) + "\"", body);
 }
 
