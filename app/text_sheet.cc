@@ -99,11 +99,8 @@ TextBlock answer_block(const SheetProblem& problem, const SheetScreenText& scree
   for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
     const SheetDivision& division = problem.divisions[i];
     std::vector<std::string> part;
-    if (i == 0) {
-      append_wrapped(part, problem_heading(problem), 3);
-    } else {
-      part.emplace_back();
-    }
+    if (i == 0) append_wrapped(part, problem_heading(problem), 3);
+    part.emplace_back();
     std::vector<std::string> screen = lines_of(screen_text(division.screen));
     // The title row is the same on every screen; the key shows the rest.
     for (std::size_t row = 1; row < screen.size(); ++row) part.push_back(std::move(screen[row]));
