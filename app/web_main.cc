@@ -1,14 +1,27 @@
+#include <emscripten.h>
+
+#include <string_view>
+
 #include "app/main_loop.h"
+#include "app/page_steps.h"
 #include "console/browser_page.h"
 #include "console/console.h"
 #include "console/web_backend.h"
 
+// The steps of the division on the screen, to the page's steps panel.
+EM_JS(void, page_show_steps, (const char* text, int length), {
+  Module.synthdivHost.steps(UTF8ToString(text, length));
+});
+
 // The program in a browser tab: the page's terminal emulator is the only
-// device there is.
+// device there is, with the steps panel under it.
 int main() {
   using namespace synthdiv;
   console::BrowserPage page;
   console::WebBackend backend(page);
-  console::Console screen(backend);
+  app::PageSteps with_steps(backend, [](std::string_view steps) {
+    page_show_steps(steps.data(), static_cast<int>(steps.size()));
+  });
+  console::Console screen(with_steps);
   return app::run_main_loop(screen);
 }

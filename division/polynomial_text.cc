@@ -157,7 +157,7 @@ class TermReader {
         sum = term.coefficient;
       } else if (numtext::ArithmeticFaults faults; !numtext::assign_sum(faults, *sum, *sum, term.coefficient)) {
         // An infinity must never reach the tableau.
-        result.error = "the terms in " + power_name(term.power) + " add up to a number out of range";
+        result.error = like_terms(term.power) + " add up to a number out of range";
         return result;
       }
     }
@@ -180,10 +180,10 @@ class TermReader {
     while (!at_end() && is_blank(text_[i_])) ++i_;
   }
 
-  static std::string power_name(long long power) {
-    if (power == 0) return "no x";
-    if (power == 1) return "x";
-    return "x^" + std::to_string(power);
+  static std::string like_terms(long long power) {
+    if (power == 0) return "the constant terms";
+    if (power == 1) return "the terms in x";
+    return "the terms in x^" + std::to_string(power);
   }
 
   // The text of the term from `start`, for a message; its own first
@@ -260,7 +260,10 @@ class TermReader {
     const std::size_t start = i_;
     term.power = 0;
     for (; is_digit(peek()); ++i_) term.power = std::min(term.power * 10 + (text_[i_] - '0'), 1'000'000'000LL);
-    term.power_text = text_.substr(start, i_ - start);
+    // As written but for zeros in front, which say nothing.
+    std::size_t first = start;
+    while (first + 1 < i_ && text_[first] == '0') ++first;
+    term.power_text = text_.substr(first, i_ - first);
     return true;
   }
 

@@ -81,10 +81,11 @@ TEST(PolynomialText, ErrorsNameTheBadTextAndWhereItStands) {
            Row{"x + 3/ 4", R"("3/ 4" is not a number (term 2 of the polynomial))"},
            Row{"x + 1E4000/1E-4000", R"("1E4000/1E-4000" is out of range (term 2 of the polynomial))"},
            Row{"x^9 + 1", "degree 9 is more than the 7 the screen holds"},
+           Row{"x^0010", "degree 10 is more than the 7 the screen holds"},
            Row{"0x^99999999999999", "degree 99999999999999 is more than the 7 the screen holds"},
            Row{"1 2 3 4 5 6 7 8 9", "degree 8 is more than the 7 the screen holds"},
            // Like terms that add beyond the largest real: never an infinity.
-           Row{"1E4931/.1 + 1E4931/.1 + x", "the terms in no x add up to a number out of range"},
+           Row{"1E4931/.1 + 1E4931/.1 + x", "the constant terms add up to a number out of range"},
            Row{"1 abc 3", R"("abc" is not a number (coefficient 2 of the polynomial))"},
            Row{"1 2x,3", R"("2x,3" has no + or - before it (term 2 of the polynomial))"},
            Row{"1 -6 11 - 6", R"("-" is not a number (coefficient 4 of the polynomial))"},

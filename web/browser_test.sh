@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page and types the browser test's sessions into it in a
-# headless chromium, comparing with the native program's snapshots.
+# headless chromium, comparing with the native program's snapshots and
+# the steps panel with its steps.
 #   browser_test.sh <native synthdiv> <output folder for the screenshot>
 # Without root to install what is missing, says what it is and skips.
 set -euo pipefail
@@ -15,3 +16,4 @@ fi
 make --no-print-directory web
 cd web
 node test/browser_test.mjs ../build/web "$native" "$output"
+node test/steps_panel_test.mjs ../build/web "$native"

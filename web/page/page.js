@@ -10,6 +10,8 @@ const terminal = new Terminal({
   fontFamily: 'monospace',
   fontSize: 16,
   cursorBlink: true,
+  // The emulator keeps its rows in an accessibility tree for screen readers.
+  screenReaderMode: true,
   // Light grey on black, the program's one colour pair.
   theme: {background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa'},
 });
@@ -84,6 +86,12 @@ class Run {
     this.write(bytes);
   }
 
+  // Called by the program: the steps of the division on the screen, or
+  // nothing when it goes on to the next root.
+  steps(text) {
+    window.synthdivStepsPanel.show(text);
+  }
+
   // Called by the program as its last step: the last screen stays.
   end(bytes) {
     this.waiting = null;
@@ -116,6 +124,7 @@ function showEnded(text) {
 
 async function start() {
   endedNote.hidden = true;
+  window.synthdivStepsPanel.show('');
   terminal.reset();
   run = new Run();
   const thisRun = run;
@@ -150,6 +159,7 @@ window.synthdivPage = {
   },
   cursor: () => ({row: terminal.buffer.active.cursorY + 1, column: terminal.buffer.active.cursorX + 1}),
   timings: () => ({...timings}),
+  steps: () => window.synthdivStepsPanel.text(),
 };
 
 start();
