@@ -39,7 +39,7 @@ h1 { font-size: 16pt; margin: 0 0 4mm; }
 .narrow .division { display: inline-block; vertical-align: top; width: 50%; padding-right: 6mm; margin: 0 0 5mm; }
 h2 { font-size: 11pt; font-weight: normal; margin: 0 0 2.5mm; }
 h2 .number { font-weight: bold; margin-right: 1.5mm; }
-.mono, table.tableau, pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
+table.tableau, pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
 table.tableau { border-collapse: collapse; font-size: 11pt; }
 table.tableau td { min-width: 14mm; height: 8.5mm; padding: 0 1mm; text-align: right; vertical-align: middle; white-space: nowrap; }
 table.tableau td.root { min-width: 13mm; border-right: 0.4mm solid #000; }

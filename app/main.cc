@@ -47,6 +47,7 @@ class TextOutput {
     if (error_ == 0) error_ = console::write_all(STDOUT_FILENO, text);
     return error_ == 0;
   }
+  bool failed() const { return error_ != 0; }
   int exit_status(int status) const {
     if (error_ == 0) return status;
     if (error_ != EPIPE) {
@@ -74,7 +75,9 @@ int run_headless(console::Codeset codeset, bool steps) {
       backend, [&output](std::string_view text) { return output.write(text); },
       [encoding](const console::Screen& screen) { return console::snapshot_text(screen, encoding); });
   console::Console screen(with_steps);
-  return output.exit_status(backend.exit_status(app::run_main_loop(screen)));
+  const int status = app::run_main_loop(screen);
+  if (!output.failed()) backend.tell_of_unread_keys();
+  return output.exit_status(backend.exit_status(status));
 }
 
 // synthdiv divide: text on standard output whatever it is, in the glyphs

@@ -14,7 +14,7 @@ namespace synthdiv::app {
 // its pause after it, which the answer key prints as the divide command
 // does, and the steps in words when they were asked for.
 struct SheetDivision {
-  std::string root;           // canonical text: "2", "-1/3" reads as "-0.333333333333333"
+  std::string root;           // canonical text: "2"; -1/3 reads as "-.333333333333333"
   std::string divisor;        // the divisor factor as the equation writes it: "(x - 2)"
   console::Screen screen;
   std::string steps;          // empty, or the divide command's steps after the screen

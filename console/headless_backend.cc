@@ -55,10 +55,13 @@ void HeadlessBackend::close(const Screen& screen) {
   if (closed_) return;
   closed_ = true;
   write_snapshot(screen);
-  if (write_error_ == 0 && !input_is_terminal_) {
-    const std::size_t left = reader_.keys_left();
-    if (left > 0) write_all(error_fd_, unread_input_notice(left));
-  }
+  if (write_error_ == 0) tell_of_unread_keys();
+}
+
+void HeadlessBackend::tell_of_unread_keys() {
+  if (input_is_terminal_) return;
+  const std::size_t left = reader_.keys_left();
+  if (left > 0) write_all(error_fd_, unread_input_notice(left));
 }
 
 void HeadlessBackend::write_snapshot(const Screen& screen) {

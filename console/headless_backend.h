@@ -43,6 +43,10 @@ class HeadlessBackend : public Backend {
   KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
   void close(const Screen& screen) override;
 
+  // The line on keys left unread, if any are; close() says it, and so
+  // must a front that prints the screens itself and never closes this.
+  void tell_of_unread_keys();
+
   // The program's exit status for a run that ended with `status`: 1 after a
   // failed write or read, which is then told in one line ("synthdiv: write
   // error: No space left on device"), except for a reader that went away

@@ -124,14 +124,15 @@ def main(program):
 
 def check_unread_notice(program, check):
     session = b"1\n-6\n11\n-6\n\n2\n\n\n"  # ends on its empty root
-    _, alone, err = run([program], stdin=session)
-    check("a session that ends with its input tells nothing", err == "")
     rest = b"1\n-1\n\n1\n\n\n"
-    done = subprocess.run([program], input=session + rest, capture_output=True, timeout=20)
-    check("the rest is told in one line, the output and status as they were",
-          done.returncode == 0 and done.stdout.decode() == alone and done.stderr ==
-          b"synthdiv: the run ended with 10 keys of input left unread; "
-          b"'synthdiv sheet' divides many polynomials, one a line\n")
+    for steps in ([], ["--steps"]):
+        _, alone, err = run([program, *steps], stdin=session)
+        check(f"a session {steps} that ends with its input tells nothing", err == "")
+        done = subprocess.run([program, *steps], input=session + rest, capture_output=True, timeout=20)
+        check(f"the rest {steps} is told in one line, the output and status as they were",
+              done.returncode == 0 and done.stdout.decode() == alone and done.stderr ==
+              b"synthdiv: the run ended with 10 keys of input left unread; "
+              b"'synthdiv sheet' divides many polynomials, one a line\n")
 
     # The writer still open and nothing more written: the program never
     # waits to find out whether more comes.
