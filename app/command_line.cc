@@ -8,10 +8,15 @@ namespace synthdiv::app {
 
 CommandLine read_command_line(std::span<const std::string_view> arguments) {
   CommandLine line;
-  if (!arguments.empty() && arguments.front() == "divide") {
-    line.action = CommandLine::Action::kDivide;
-    line.command_arguments.assign(arguments.begin() + 1, arguments.end());
-    return line;
+  if (!arguments.empty()) {
+    const std::string_view command = arguments.front();
+    if (command == "divide") line.action = CommandLine::Action::kDivide;
+    if (command == "sheet") line.action = CommandLine::Action::kSheet;
+    if (command == "generate") line.action = CommandLine::Action::kGenerate;
+    if (line.action != CommandLine::Action::kRun) {
+      line.command_arguments.assign(arguments.begin() + 1, arguments.end());
+      return line;
+    }
   }
   bool help = false;
   bool version = false;
@@ -41,6 +46,9 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
 std::string usage_text() {
   return "Usage: synthdiv [--steps] [-h | --help | -V | --version]\n"
          "       synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
+         "       synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-\n"
+         "       synthdiv generate N [--seed S] [--degree D] [--roots K] [--range A..B]\n"
+         "                           [--leading L | --leading A..B]\n"
          "\n"
          "Shows the synthetic division of a polynomial by (x - r), full screen.\n"
          "Type the coefficients highest power first, one per field, each ended by\n"
@@ -77,6 +85,13 @@ std::string usage_text() {
          "typed (decimals, exponents, fractions a/b, &H &O &B), but a word that is\n"
          "not wholly a number is an error: one line on standard error, status 2,\n"
          "nothing printed. A root such as -2 is a root, not an option.\n"
+         "\n"
+         "synthdiv sheet makes a worksheet to print, with its answer key, from a\n"
+         "file of problems, one a line (\"x^3 - 6x^2 + 11x - 6 : 2 3\"): an HTML\n"
+         "page, or with --text pages of plain text. synthdiv generate makes such\n"
+         "problems with whole roots to order. For their options:\n"
+         "  synthdiv sheet --help, synthdiv generate --help\n"
+         "  synthdiv generate 12 --seed 7 --degree 3 | synthdiv sheet - > sheet.html\n"
          "\n"
          "  --steps         after each division's screen, the steps in words, one\n"
          "                  sentence a line; in text mode and with divide (the\n"

@@ -11,13 +11,14 @@ namespace synthdiv::app {
 // the terminal or in text mode, with --steps in text mode only; the two
 // conventions every user tries first are answered without touching the
 // terminal, and anything else is refused the same way. A command's own
-// arguments are its business: "divide" reads them itself.
+// arguments are its business: "divide", "sheet" and "generate" read
+// them themselves.
 struct CommandLine {
-  enum class Action { kRun, kHelp, kVersion, kRefuse, kDivide };
+  enum class Action { kRun, kHelp, kVersion, kRefuse, kDivide, kSheet, kGenerate };
   Action action = Action::kRun;
   bool steps = false;   // kRun: the steps in words after each division's screen
   std::string refused;  // the first argument that is not understood
-  std::vector<std::string_view> command_arguments;  // kDivide: the words after "divide"
+  std::vector<std::string_view> command_arguments;  // a command's: the words after its name
 };
 
 // `arguments` leaves out the program's own name.

@@ -35,6 +35,9 @@ TEST(CommandLine, WhatEachLineAsksFor) {
            // A command is the first word only.
            Row{{"--steps", "divide"}, Action::kRefuse, "divide"},
            Row{{"divide"}, Action::kDivide, ""},
+           Row{{"sheet", "--help"}, Action::kSheet, ""},
+           Row{{"generate", "12"}, Action::kGenerate, ""},
+           Row{{"--help", "sheet"}, Action::kRefuse, "sheet"},
        }) {
     const CommandLine line = read(row.arguments);
     EXPECT_EQ(line.action, row.action) << testing::PrintToString(row.arguments);

@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -9,6 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
+#include "app/generate_command.h"
+#include "app/sheet_command.h"
 #include "app/main_loop.h"
 #include "app/text_mode_steps.h"
 #include "devices/codeset.h"
@@ -42,6 +47,7 @@ class TextOutput {
     if (error_ == 0) error_ = devices::write_all(STDOUT_FILENO, text);
     return error_ == 0;
   }
+  bool failed() const { return error_ != 0; }
   int exit_status(int status) const {
     if (error_ == 0) return status;
     if (error_ != EPIPE) {
@@ -69,7 +75,9 @@ int run_headless(devices::Codeset codeset, bool steps) {
       backend, [&output](std::string_view text) { return output.write(text); },
       [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); });
   console::Console screen(with_steps);
-  return output.exit_status(backend.exit_status(app::run_main_loop(screen, with_steps.division_shown())));
+  const int status = app::run_main_loop(screen, with_steps.division_shown());
+  if (!output.failed()) backend.tell_of_unread_keys();
+  return output.exit_status(backend.exit_status(status));
 }
 
 // synthdiv divide: text on standard output whatever it is, in the glyphs
@@ -82,6 +90,56 @@ int run_divide(std::span<const std::string_view> arguments) {
   TextOutput output;
   output.write(result.output);
   return output.exit_status(result.status);
+}
+
+// The text a command prints goes out as text mode writes it; its error
+// lines go to standard error first.
+int finish_command(const app::CommandResult& result) {
+  if (!result.error.empty()) devices::write_all(STDERR_FILENO, result.error);
+  TextOutput output;
+  output.write(result.output);
+  return output.exit_status(result.status);
+}
+
+// A whole file, or standard input for "-".
+app::FileText read_whole_file(std::string_view path) {
+  const bool standard_input = path == "-";
+  const std::string name = standard_input ? std::string("standard input") : std::string(path);
+  const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {"", "cannot open " + name + ": " + std::strerror(errno)};
+  app::FileText file;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      file.text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      file = {"", "cannot read " + name + ": " + std::strerror(errno)};
+      break;
+    }
+  }
+  if (!standard_input) ::close(fd);
+  return file;
+}
+
+// synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
+// of the locale, as divide prints.
+int run_sheet(std::span<const std::string_view> arguments) {
+  const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
+  return finish_command(app::run_sheet_command(
+      arguments, read_whole_file,
+      [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
+      [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); }));
+}
+
+// synthdiv generate: without --seed, the clock's nanoseconds, which the
+// file's first line records.
+int run_generate(std::span<const std::string_view> arguments) {
+  return finish_command(app::run_generate_command(arguments, [] {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }));
 }
 
 // The only place that chooses a backend: a real terminal when both ends are
@@ -125,6 +183,10 @@ int main(int argc, char** argv) {
       return app::kUsageStatus;
     case app::CommandLine::Action::kDivide:
       return run_divide(line.command_arguments);
+    case app::CommandLine::Action::kSheet:
+      return run_sheet(line.command_arguments);
+    case app::CommandLine::Action::kGenerate:
+      return run_generate(line.command_arguments);
     case app::CommandLine::Action::kRun:
       break;
   }

@@ -1,5 +1,7 @@
 #include "devices/headless_backend.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -33,11 +35,17 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding) {
   return text;
 }
 
+std::string unread_input_notice(std::size_t keys) {
+  return "synthdiv: the run ended with " + std::to_string(keys) + (keys == 1 ? " key" : " keys") +
+         " of input left unread; 'synthdiv sheet' divides many polynomials, one a line\n";
+}
+
 HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset)
     : output_fd_(output_fd),
       error_fd_(error_fd),
       encoding_(codeset == Codeset::kUtf8 ? GlyphEncoding::kUtf8 : GlyphEncoding::kAscii),
-      reader_(input_fd, InputFlavour::kHeadless, codeset) {}
+      reader_(input_fd, InputFlavour::kHeadless, codeset),
+      input_is_terminal_(::isatty(input_fd) == 1) {}
 
 KeyEvent HeadlessBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
@@ -54,6 +62,13 @@ void HeadlessBackend::close(const Screen& screen) {
   if (closed_) return;
   closed_ = true;
   write_snapshot(screen);
+  if (write_error_ == 0) tell_of_unread_keys();
+}
+
+void HeadlessBackend::tell_of_unread_keys() {
+  if (input_is_terminal_) return;
+  const std::size_t left = reader_.keys_left();
+  if (left > 0) write_all(error_fd_, unread_input_notice(left));
 }
 
 void HeadlessBackend::write_snapshot(const Screen& screen) {

@@ -24,6 +24,13 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEn
 // screen at every result pause and one at the end, nothing else. Snapshots
 // are separated by a line holding a single form feed.
 //
+// When the run ends (an empty root, or the fatal error report) while
+// standard input still holds keys, that rest is not divided: one line on
+// the error descriptor says how many keys were left, so a stream of many
+// polynomials never loses its rest silently. The output and the status
+// stay as they are. A person at a terminal sees what they typed, so only
+// input from a pipe or a file is told of.
+//
 // A failed write or read is not success: output that cannot be written ends
 // the run at once (no more keys are taken), and exit_status() says what went
 // wrong on the error descriptor and turns the run's status into 1.
@@ -31,12 +38,19 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEn
 // Pipes always carry UTF-8, whatever the locale, so scripts see the same
 // bytes everywhere. On a terminal that cannot move its cursor (line mode)
 // the terminal's `codeset` holds: a single-byte one gets plain ASCII.
+// The line that tells of `keys` keys left unread.
+std::string unread_input_notice(std::size_t keys);
+
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset = Codeset::kUtf8);
 
   KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
   void close(const Screen& screen) override;
+
+  // The line on keys left unread, if any are; close() says it, and so
+  // must a front that prints the screens itself and never closes this.
+  void tell_of_unread_keys();
 
   // The program's exit status for a run that ended with `status`: 1 after a
   // failed write or read, which is then told in one line ("synthdiv: write
@@ -51,6 +65,7 @@ class HeadlessBackend : public Backend {
   int error_fd_;
   GlyphEncoding encoding_;
   KeyReader reader_;
+  bool input_is_terminal_;
   bool first_snapshot_ = true;
   bool closed_ = false;
   int write_error_ = 0;

@@ -58,6 +58,7 @@ class KeyDecoder {
   std::optional<std::chrono::milliseconds> time_left(TimePoint now) const;
 
   bool has_key() const { return !keys_.empty(); }
+  std::size_t keys_waiting() const { return keys_.size(); }
   // The oldest decoded key, if any.
   std::optional<KeyEvent> next_key();
 

@@ -1,8 +1,10 @@
 #include "devices/key_reader.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace synthdiv::devices {
@@ -69,6 +71,12 @@ bool KeyReader::key_ready() {
   pollfd input{fd_, POLLIN, 0};
   if (::poll(&input, 1, 0) > 0 && (input.revents & POLLIN)) read_input();
   return decoder_.has_key();
+}
+
+std::size_t KeyReader::keys_left() const {
+  int unread = 0;
+  if (!ended_ && ::ioctl(fd_, FIONREAD, &unread) != 0) unread = 0;
+  return decoder_.keys_waiting() + static_cast<std::size_t>(std::max(unread, 0));
 }
 
 void KeyReader::end(int error) {

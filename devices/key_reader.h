@@ -29,6 +29,13 @@ class KeyReader {
   // input waiting to be read completes one. Never blocks.
   bool key_ready();
 
+  // How many keys are still to be taken: those decoded, and a byte each for
+  // what waits unread in the descriptor (a pipe's or file's bytes, a
+  // terminal's typed-ahead ones). Never reads and never blocks, so a pipe
+  // whose writer is still open costs nothing. A CR LF or a UTF-8 character
+  // still unread counts once per byte.
+  std::size_t keys_left() const;
+
   // Why input ended, when a read failed (errno); 0 for the end of the input
   // itself or while it has not ended.
   int error() const { return error_; }

@@ -26,11 +26,6 @@ std::string terms_text(const CoefficientList& values, int n, int highest_power, 
   return text;
 }
 
-std::string polynomial_text(const CoefficientList& values, int n, const Real& root) {
-  const std::string text = terms_text(values, n, n - 1, root);
-  return text.empty() ? "0" : text;
-}
-
 // "1", "1 and -4", "1, -4 and 3".
 std::string listed(const CoefficientList& values, int n) {
   std::string text;
@@ -80,11 +75,16 @@ std::string column_sentence(int k, const Real& root, const CoefficientList& coef
 
 }  // namespace
 
+std::string polynomial_text(const CoefficientList& values, int n) {
+  const std::string text = terms_text(values, n, n - 1, 0);  // no power below 0, so no root is needed
+  return text.empty() ? "0" : text;
+}
+
 std::string worked_steps(const Real& root, const CoefficientList& coefficients, int count,
                          const DivisionColumns& columns) {
   const std::string r = text_of(root);
   const std::string divisor = "(x " + signed_term_text(-root) + ")";
-  const std::string dividend = polynomial_text(coefficients, count, root);
+  const std::string dividend = polynomial_text(coefficients, count);
   const auto last = static_cast<std::size_t>(count - 1);
   const Real& remainder = columns.running_values[last];
 
@@ -106,7 +106,7 @@ std::string worked_steps(const Real& root, const CoefficientList& coefficients, 
   lines.push_back(remainder_line);
 
   const int quotient_count = count - 1;
-  const std::string quotient = polynomial_text(columns.running_values, quotient_count, root);
+  const std::string quotient = polynomial_text(columns.running_values, quotient_count);
   if (quotient_count == 0) {
     lines.push_back("The quotient is 0: a constant divided by " + divisor + " is all remainder.");
   } else if (quotient_count == 1) {

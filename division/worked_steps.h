@@ -7,6 +7,10 @@
 
 namespace synthdiv::division {
 
+// The first n values as a polynomial, highest power first, in the terms the
+// equation rows write: "x^3 - 6x^2 + 11x - 6"; "0" when every value is 0.
+std::string polynomial_text(const CoefficientList& values, int n);
+
 // One division told in plain sentences, one per line, each ended by a line
 // feed, for a student who wants to know where each number comes from and
 // for a screen reader, which cannot read a box-drawn tableau. `columns` are

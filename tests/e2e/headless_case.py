@@ -16,7 +16,8 @@ screens as text to another. A case file:
                                 printable characters, at most 25 to a screen,
                                 no trailing blanks, form feed lines between)
 
-Whatever the input, nothing may be written to standard error.
+Whatever the input, nothing may be written to standard error but the one
+line that tells of keys left unread when the run ends before the input does.
 SYNTHDIV_RUNNER, when set, is a command put in front of the program (an
 emulator for a program built for another machine).
 """
@@ -68,6 +69,10 @@ def parse(path):
     return inputs or [("", b"")], status, "".join(line + "\n" for line in lines), shape_only
 
 
+UNREAD_NOTICE = re.compile(
+    rb"synthdiv: the run ended with \d+ keys? of input left unread; "
+    rb"'synthdiv sheet' divides many polynomials, one a line\n"
+)
 SCREEN_ROW = re.compile(r"[^\x00-\x1f\x7f-\x9f]{0,80}")
 
 
@@ -112,7 +117,7 @@ def main(program, path):
         if result.returncode != status:
             ok = False
             print(f"{path}: {label}exit status {result.returncode}, expected {status}")
-        if result.stderr:
+        if result.stderr and not UNREAD_NOTICE.fullmatch(result.stderr):
             ok = False
             print(f"{path}: {label}standard error:\n{result.stderr.decode('utf-8', errors='replace')}")
     return 0 if ok else 1

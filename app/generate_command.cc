@@ -1,0 +1,192 @@
+#include "app/generate_command.h"
+
+#include <optional>
+
+#include "app/command_line.h"
+#include "app/problem_generator.h"
+
+namespace synthdiv::app {
+namespace {
+
+constexpr int kMostProblems = 100'000;
+// Roots and leading coefficients past this could never fit the screen's
+// fields in a problem of degree 2 or more.
+constexpr std::int64_t kWidestRange = 999;
+
+// A whole number in decimal, an optional sign and digits only, that fits
+// `high`; nullopt otherwise.
+std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t low, std::int64_t high) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (negative) value = -value;
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> seed_number(std::string_view text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+struct Range {
+  std::int64_t low;
+  std::int64_t high;
+};
+
+// "A..B", or with `single_allowed` one number A for A..A.
+std::optional<Range> range_of(std::string_view text, bool single_allowed) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) {
+    if (!single_allowed) return std::nullopt;
+    const auto value = whole_number(text, -kWidestRange, kWidestRange);
+    if (!value) return std::nullopt;
+    return Range{*value, *value};
+  }
+  const auto low = whole_number(text.substr(0, dots), -kWidestRange, kWidestRange);
+  const auto high = whole_number(text.substr(dots + 2), -kWidestRange, kWidestRange);
+  if (!low || !high || *low > *high) return std::nullopt;
+  return Range{*low, *high};
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+struct GenerateRequest {
+  bool help = false;
+  GeneratorSettings settings;
+  std::optional<std::uint64_t> seed;
+  std::string error;
+};
+
+GenerateRequest read_generate_arguments(std::span<const std::string_view> arguments) {
+  GenerateRequest request;
+  bool have_count = false;
+  auto fail = [&](std::string error) {
+    request.error = std::move(error);
+    return request;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    if (argument == "--help") {
+      request.help = true;
+      continue;
+    }
+    if (!argument.starts_with("--")) {
+      if (have_count) return fail("one number of problems only: " + quoted(argument) + " is a second");
+      const auto count = whole_number(argument, 1, kMostProblems);
+      if (!count) {
+        return fail(quoted(argument) + " is not a number of problems from 1 to " + std::to_string(kMostProblems));
+      }
+      request.settings.count = static_cast<int>(*count);
+      have_count = true;
+      continue;
+    }
+    // --name VALUE or --name=VALUE
+    std::string_view name = argument;
+    std::string_view value;
+    if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    } else if (name == "--seed" || name == "--degree" || name == "--roots" || name == "--range" ||
+               name == "--leading") {
+      if (i + 1 == arguments.size()) return fail(std::string(name) + " needs a value after it");
+      value = arguments[++i];
+    }
+    const std::string bad = quoted(value) + " for " + std::string(name);
+    if (name == "--seed") {
+      request.seed = seed_number(value);
+      if (!request.seed) return fail(bad + " is not a whole number from 0 to 18446744073709551615");
+    } else if (name == "--degree") {
+      const auto degree = whole_number(value, 1, 7);
+      if (!degree) return fail(bad + " is not a degree from 1 to 7");
+      request.settings.degree = static_cast<int>(*degree);
+    } else if (name == "--roots") {
+      const auto roots = whole_number(value, 1, 8);
+      if (!roots) return fail(bad + " is not a number of roots from 1 to 8");
+      request.settings.roots = static_cast<int>(*roots);
+    } else if (name == "--range") {
+      const auto range = range_of(value, false);
+      if (!range) return fail(bad + " is not a range LOW..HIGH of whole numbers from -999 to 999, such as -5..5");
+      request.settings.root_low = range->low;
+      request.settings.root_high = range->high;
+    } else if (name == "--leading") {
+      const auto range = range_of(value, true);
+      if (!range) return fail(bad + " is not a whole number or a range LOW..HIGH from -999 to 999, such as 1..3");
+      request.settings.leading_low = range->low;
+      request.settings.leading_high = range->high;
+    } else {
+      return fail("unknown option '" + std::string(argument) + "' for generate (try 'synthdiv generate --help')");
+    }
+  }
+  if (!have_count && !request.help) return fail("no number of problems given (try 'synthdiv generate --help')");
+  return request;
+}
+
+std::string range_text(std::int64_t low, std::int64_t high) {
+  return low == high ? std::to_string(low) : std::to_string(low) + ".." + std::to_string(high);
+}
+
+// The command that makes the same file again, every setting spelled out.
+std::string command_comment(const GeneratorSettings& s) {
+  return "# synthdiv generate " + std::to_string(s.count) + " --seed " + std::to_string(s.seed) + " --degree " +
+         std::to_string(s.degree) + " --roots " + std::to_string(s.roots) + " --range " +
+         std::to_string(s.root_low) + ".." + std::to_string(s.root_high) + " --leading " +
+         range_text(s.leading_low, s.leading_high) + "\n";
+}
+
+}  // namespace
+
+std::string generate_usage_text() {
+  return "Usage: synthdiv generate N [--seed S] [--degree D] [--roots K]\n"
+         "                         [--range A..B] [--leading L | --leading A..B]\n"
+         "\n"
+         "Writes N problems for 'synthdiv sheet', one a line. Each polynomial is\n"
+         "built from D different whole roots, so its coefficients are whole numbers\n"
+         "and it factors completely; the first root given is one of them and\n"
+         "divides evenly, the others are other numbers of the range. Every number\n"
+         "of every division fits the screen's fields. The first line is a comment\n"
+         "with the command and its seed, to make the same problems again.\n"
+         "\n"
+         "  --seed S        the seed, 0 to 18446744073709551615 (default: the clock);\n"
+         "                  the same seed gives the same problems on every machine\n"
+         "  --degree D      the degree, 1 to 7 (default 3)\n"
+         "  --roots K       how many roots each problem gives, 1 to 8 (default 1)\n"
+         "  --range A..B    where the roots come from, 0 left out (default -5..5)\n"
+         "  --leading L     the leading coefficient, or A..B to draw it (0 left\n"
+         "                  out; default 1)\n"
+         "  --help          show this text and exit\n"
+         "\n"
+         "  synthdiv generate 12 --seed 7 --degree 3 | synthdiv sheet - > sheet.html\n";
+}
+
+CommandResult run_generate_command(std::span<const std::string_view> arguments,
+                                   const std::function<std::uint64_t()>& clock_seed) {
+  GenerateRequest request = read_generate_arguments(arguments);
+  if (request.help) return {generate_usage_text(), "", 0};
+  if (!request.error.empty()) return {"", "synthdiv: " + shown_argument(request.error) + "\n", kUsageStatus};
+  request.settings.seed = request.seed ? *request.seed : clock_seed();
+
+  const Generation generation = generate_problems(request.settings);
+  if (!generation.error.empty()) return {"", "synthdiv: " + generation.error + "\n", kUsageStatus};
+  CommandResult result;
+  result.output = command_comment(request.settings);
+  for (const GeneratedProblem& problem : generation.problems) result.output += problem_line(problem) + "\n";
+  return result;
+}
+
+}  // namespace synthdiv::app

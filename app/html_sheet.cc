@@ -1,0 +1,234 @@
+#include "app/html_sheet.h"
+
+#include <algorithm>
+
+namespace synthdiv::app {
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+// A number longer than the screen's fields widens its tableau column.
+constexpr std::size_t kFieldWidth = 7;
+// What half the page's width holds of a screen at the key's type size.
+constexpr std::size_t kHalfPageColumns = 46;
+
+// Sizes in millimetres, so that the page prints the same on every
+// printer: A4 is 210 x 297 and Letter 215.9 x 279.4, so a 180 x 250 area
+// inside the margins fits both. A problem, at most nine tableau columns of
+// 14 mm, is never wider than that; two of degree 4 or less share a line,
+// as do two answers whose screens are at most 46 columns wide. Side by
+// side, each takes half the line and keeps a gap on its right; the markup
+// holds no blank between them, which would take room of its own.
+// The equation to complete stands on two lines as on the screen, so it is
+// no wider than its tableau.
+constexpr std::string_view kStyle = R"(
+@page { margin: 14mm 15mm; }
+* { box-sizing: border-box; }
+html { font-family: "DejaVu Serif", "Liberation Serif", Georgia, serif; font-size: 11pt; color: #000; background: #fff; }
+body { margin: 0 auto; max-width: 180mm; }
+@media screen { body { padding: 12mm 0; } }
+h1 { font-size: 16pt; margin: 0 0 4mm; }
+.who { display: flex; gap: 10mm; margin: 0 0 7mm; }
+.who .field { display: flex; flex: 2; align-items: baseline; gap: 2mm; }
+.who .field + .field { flex: 1; }
+.who .line { flex: 1; border-bottom: 0.3mm solid #000; height: 6mm; }
+.problem, .key { display: inline-block; vertical-align: top; width: 100%; margin: 0 0 5mm; break-inside: avoid; page-break-inside: avoid; }
+.half { width: 50%; padding-right: 6mm; }
+.long { display: block; }
+.division { break-inside: avoid; page-break-inside: avoid; }
+.division + .division { margin-top: 5mm; }
+.narrow .division { display: inline-block; vertical-align: top; width: 50%; padding-right: 6mm; margin: 0 0 5mm; }
+h2 { font-size: 11pt; font-weight: normal; margin: 0 0 2.5mm; }
+h2 .number { font-weight: bold; margin-right: 1.5mm; }
+table.tableau, pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
+table.tableau { border-collapse: collapse; font-size: 11pt; }
+table.tableau td { min-width: 14mm; height: 8.5mm; padding: 0 1mm; text-align: right; vertical-align: middle; white-space: nowrap; }
+table.tableau td.root { min-width: 13mm; border-right: 0.4mm solid #000; }
+table.tableau tr.values td { border-top: 0.4mm solid #000; }
+table.tableau tr.values td.root { border: none; }
+.box { display: block; width: 12mm; height: 7mm; margin-left: auto; border: 0.25mm solid #777; border-radius: 1mm; }
+.equation { margin: 2mm 0 0; line-height: 1.5; }
+.equation .factored { display: flex; align-items: baseline; white-space: nowrap; }
+.answer { flex: 1; min-width: 35mm; height: 6mm; border-bottom: 0.3mm solid #000; }
+.answers { break-before: page; page-break-before: always; }
+pre { font-size: 8.5pt; line-height: 1.25; margin: 0; }
+.steps { font-size: 9.5pt; line-height: 1.35; margin: 2mm 0 0; padding: 0; list-style: none; }
+.steps li { padding-left: 4mm; text-indent: -4mm; }
+)";
+
+std::string element(std::string_view tag, std::string_view attributes, std::string_view content) {
+  std::string out = "<" + std::string(tag);
+  if (!attributes.empty()) out += " " + std::string(attributes);
+  return out + ">" + std::string(content) + "</" + std::string(tag) + ">";
+}
+
+std::string number_html(std::string_view text) {
+  if (text.starts_with('-')) return std::string(kMinus) + html_escaped(text.substr(1));
+  return html_escaped(text);
+}
+
+std::string heading(const SheetProblem& problem) {
+  std::string divisors;
+  const std::size_t n = problem.divisions.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) divisors += i + 1 == n ? " and " : ", ";
+    divisors += polynomial_html(problem.divisions[i].divisor);
+  }
+  return element("h2", "",
+                 element("span", "class=\"number\"", std::to_string(problem.number) + ".") + "Divide " +
+                     element("span", "class=\"polynomial\"", polynomial_html(problem.dividend)) + " by " +
+                     divisors + ".");
+}
+
+// The student's tableau: the givens written, a box for each product and
+// value, the bar and the rule where the screen draws them.
+std::string tableau_to_fill(const SheetProblem& problem, const SheetDivision& division) {
+  std::string given = element("td", "class=\"root\"", number_html(division.root));
+  std::string boxes = element("td", "class=\"root\"", "");
+  for (const std::string& coefficient : problem.coefficients) {
+    given += element("td", "", number_html(coefficient));
+    boxes += element("td", "", "<span class=\"box\"></span>");
+  }
+  const std::string label = "Tableau for dividing by " + html_escaped(division.divisor) +
+                            ": the root and the coefficients, then boxes for the products and the values";
+  return element("table", "class=\"tableau\" aria-label=\"" + label + "\"",
+                 element("tr", "class=\"given\"", given) + element("tr", "class=\"products\"", boxes) +
+                     element("tr", "class=\"values\"", boxes));
+}
+
+bool short_number(const std::string& text) { return text.size() <= kFieldWidth; }
+
+// Up to three divisions stay together like one; more may go on over a
+// page, between two of them. Half the page width holds a root and five
+// coefficients in fields as wide as the screen's: such problems stand two
+// side by side, and so do the divisions of a long one.
+const char* problem_kind(const SheetProblem& problem) {
+  const bool narrow =
+      problem.coefficients.size() <= 5 &&
+      std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number) &&
+      std::all_of(problem.divisions.begin(), problem.divisions.end(),
+                  [](const SheetDivision& division) { return short_number(division.root); });
+  if (problem.divisions.size() > 3) return narrow ? "problem long narrow" : "problem long";
+  return narrow ? "problem half" : "problem";
+}
+
+std::size_t widest_line(std::string_view text) {
+  std::size_t widest = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::size_t columns = 0;
+    for (char c : text.substr(0, end)) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    widest = std::max(widest, columns);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return widest;
+}
+
+std::string problem_html(const SheetProblem& problem) {
+  std::string body = heading(problem);
+  for (const SheetDivision& division : problem.divisions) {
+    body += element("div", "class=\"division\"",
+                    tableau_to_fill(problem, division) +
+                        element("p", "class=\"equation\"",
+                                polynomial_html(problem.dividend) + " =" +
+                                    element("span", "class=\"factored\"",
+                                            polynomial_html(division.divisor) + "(<span class=\"answer\"></span>)")));
+  }
+  return element("section", "class=\"" + std::string(problem_kind(problem)) + "\"", body);
+}
+
+std::string key_html(const SheetProblem& problem, const SheetScreenText& screen_text, bool steps) {
+  std::string body = heading(problem);
+  std::size_t widest = 0;
+  for (const SheetDivision& division : problem.divisions) {
+    std::string screen = screen_text(division.screen);
+    // The title row is the same on every screen; the key shows the rest.
+    screen.erase(0, screen.find('\n') + 1);
+    if (screen.ends_with('\n')) screen.pop_back();
+    widest = std::max(widest, widest_line(screen));
+    std::string part = element("pre", "", html_escaped(screen));
+    if (steps) {
+      std::string items;
+      std::string_view text = division.steps;
+      while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) items += element("li", "", html_escaped(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+      }
+      part += element("ul", "class=\"steps\"", items);
+    }
+    body += element("div", "class=\"division\"", part);
+  }
+  const bool narrow = widest <= kHalfPageColumns;
+  const char* kind = steps                            ? "key long"
+                     : problem.divisions.size() > 3 ? (narrow ? "key long narrow" : "key long")
+                     : narrow                       ? "key half"
+                                                    : "key";
+  return element("section", "class=\"" + std::string(kind) + "\"", body);
+}
+
+}  // namespace
+
+std::string html_escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      case '\n': out += c; break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          out += "\uFFFD";
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+std::string polynomial_html(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '-' && (i == 0 || (i + 1 < text.size() && text[i + 1] == ' ') || text[i - 1] == '(')) {
+      out += kMinus;
+    } else if (c == '^') {
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+      out += "<sup>" + std::string(text.substr(i + 1, end - i - 1)) + "</sup>";
+      i = end - 1;
+    } else {
+      out += html_escaped(std::string_view(&text[i], 1));
+    }
+  }
+  return out;
+}
+
+std::string html_sheet(const Worksheet& sheet, const SheetScreenText& screen_text) {
+  const std::string title = html_escaped(sheet.title);
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      // Nothing but what is in this file: a page that cannot fetch
+      // anything prints the same anywhere, with or without a network.
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
+      element("title", "", title) + "\n" + element("style", "", kStyle) + "\n</head>\n<body>\n";
+  page += "<header>\n" + element("h1", "", title) + "\n" +
+          element("p", "class=\"who\"",
+                  element("span", "class=\"field\"", "Name <span class=\"line\"></span>") +
+                      element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
+          "\n</header>\n<main class=\"problems\">\n";
+  // No blank between two problems: side by side, a blank would take room.
+  for (const SheetProblem& problem : sheet.problems) page += problem_html(problem);
+  page += "</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n";
+  for (const SheetProblem& problem : sheet.problems) page += key_html(problem, screen_text, sheet.steps);
+  page += "</section>\n</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace synthdiv::app

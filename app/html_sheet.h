@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/worksheet.h"
+
+namespace synthdiv::app {
+
+// The worksheet as one self-contained HTML page made to be printed, on A4
+// or Letter alike: no script, no style sheet, font or image fetched from
+// anywhere. The title and a line for the student's name and the date;
+// the problems, numbered, each with its tableau to fill in (the root and
+// the coefficients written, an empty box for every product and value) and
+// the equation to complete, none split across pages; then, from a new
+// page, the answer key: each division's screen as the divide command
+// prints it (its title row left out), with the steps in words when asked.
+// `screen_text` must give UTF-8, the page's character set.
+std::string html_sheet(const Worksheet& sheet, const SheetScreenText& screen_text);
+
+// `text` safe to stand in an HTML element or a quoted attribute: & < > "
+// and ' as references, and control characters, which no page may hold,
+// as U+FFFD.
+std::string html_escaped(std::string_view text);
+
+// A polynomial or factor of the program's text typeset: "x^3" with a
+// raised 3, a minus sign for each "-" that is an operator or a sign of a
+// term. "-2x^3 - x + 1.5E-7" keeps the hyphen of its exponent.
+std::string polynomial_html(std::string_view text);
+
+}  // namespace synthdiv::app

@@ -1,0 +1,129 @@
+#include "app/sheet_command.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/html_sheet.h"
+#include "app/problem_file.h"
+#include "app/text_sheet.h"
+
+namespace synthdiv::app {
+namespace {
+
+constexpr std::string_view kDefaultTitle = "Synthetic Division";
+
+struct SheetRequest {
+  bool help = false;
+  bool text = false;
+  bool steps = false;
+  std::string title{kDefaultTitle};
+  std::string path;
+  std::string error;
+};
+
+SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
+  SheetRequest request;
+  bool have_path = false;
+  bool options_end = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    // "-" is standard input, not an option.
+    if (!options_end && argument.starts_with("-") && argument != "-") {
+      if (argument == "--") {
+        options_end = true;
+      } else if (argument == "--text") {
+        request.text = true;
+      } else if (argument == "--steps") {
+        request.steps = true;
+      } else if (argument == "--help") {
+        request.help = true;
+      } else if (argument == "--title" || argument.starts_with("--title=")) {
+        if (argument == "--title") {
+          if (i + 1 == arguments.size()) {
+            request.error = "--title needs a text after it";
+            return request;
+          }
+          request.title = arguments[++i];
+        } else {
+          request.title = argument.substr(8);
+        }
+      } else {
+        request.error = "unknown option '" + std::string(argument) + "' for sheet (try 'synthdiv sheet --help')";
+        return request;
+      }
+    } else if (have_path) {
+      request.error = "one problem file only: '" + std::string(argument) + "' is a second";
+      return request;
+    } else {
+      request.path = argument;
+      have_path = true;
+    }
+  }
+  if (!have_path && !request.help) {
+    request.error = "no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')";
+  }
+  return request;
+}
+
+CommandResult failure(std::string lines) { return {"", std::move(lines), kUsageStatus}; }
+
+}  // namespace
+
+std::string sheet_usage_text() {
+  return "Usage: synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-\n"
+         "\n"
+         "Makes a worksheet of the problems in FILE (- reads standard input): one\n"
+         "HTML page to print, with a line for the name and the date, each problem's\n"
+         "tableau to fill in, and from a new page the answer key.\n"
+         "\n"
+         "A problem a line: a polynomial as 'synthdiv divide' takes it, a colon,\n"
+         "and one or more roots; each root is a division of its own. Blank lines\n"
+         "and lines starting with # are skipped.\n"
+         "  x^3 - 6x^2 + 11x - 6 : 2 3\n"
+         "  1 -6 11 -6 : -1/3\n"
+         "Every line is checked first: each bad one is told on standard error\n"
+         "(FILE:LINE: what is wrong), nothing is written and the status is 2.\n"
+         "\n"
+         "  --text        plain text instead: pages of at most 66 lines of 80\n"
+         "                columns apart by form feeds, glyphs as the locale has them\n"
+         "  --steps       the steps in words under each division of the key\n"
+         "  --title TEXT  the sheet's title (default: Synthetic Division)\n"
+         "  --help        show this text and exit\n"
+         "\n"
+         "  synthdiv sheet problems.txt > sheet.html\n"
+         "  synthdiv generate 12 --seed 7 | synthdiv sheet --text - | lp\n";
+}
+
+CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
+                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text) {
+  const SheetRequest request = read_sheet_arguments(arguments);
+  if (request.help) return {sheet_usage_text(), "", 0};
+  if (!request.error.empty()) return failure("synthdiv: " + shown_argument(request.error) + "\n");
+
+  const FileText file = read_file(request.path);
+  if (!file.error.empty()) return failure("synthdiv: " + shown_argument(file.error) + "\n");
+  const std::string name = shown_argument(request.path == "-" ? "standard input" : request.path);
+
+  const ProblemFile problems = read_problem_file(file.text);
+  WorksheetBuild build = build_worksheet(problems.problems, request.title, request.steps);
+  // Every bad line at once, in the file's order, so one run tells them all.
+  std::vector<ProblemError> errors = problems.errors;
+  errors.insert(errors.end(), build.errors.begin(), build.errors.end());
+  std::stable_sort(errors.begin(), errors.end(),
+                   [](const ProblemError& a, const ProblemError& b) { return a.line < b.line; });
+  std::string lines;
+  for (const ProblemError& error : errors) {
+    lines += name + ":" + std::to_string(error.line) + ": " + shown_argument(error.message) + "\n";
+  }
+  if (!lines.empty()) return failure(lines);
+  if (build.sheet.problems.empty()) return failure(name + ": no problems in the file\n");
+
+  if (request.text) {
+    build.sheet.title = shown_argument(build.sheet.title);
+    return {text_sheet(build.sheet, locale_text), "", 0};
+  }
+  return {html_sheet(build.sheet, utf8_text), "", 0};
+}
+
+}  // namespace synthdiv::app

@@ -1,0 +1,195 @@
+#include "app/text_sheet.h"
+
+#include "app/page_layout.h"
+#include "division/screen_map.h"
+#include <algorithm>
+
+namespace synthdiv::app {
+namespace {
+
+// As wide as the number fields of the products and values on the screen.
+constexpr int kBlankWidth = 7;
+
+std::size_t columns_of(std::string_view text) {
+  std::size_t columns = 0;
+  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return columns;
+}
+
+// The first `columns` columns of `text`, whole code points.
+std::size_t bytes_for_columns(std::string_view text, std::size_t columns) {
+  std::size_t i = 0;
+  for (std::size_t seen = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == columns) break;
+  }
+  return i;
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+void append_wrapped(std::vector<std::string>& lines, std::string_view text, int indent = 2) {
+  for (std::string& line : wrapped(text, kTextPageColumns, indent)) lines.push_back(std::move(line));
+}
+
+std::string problem_heading(const SheetProblem& problem) {
+  return std::to_string(problem.number) + ". Divide " + problem.dividend + " by " + divisors_text(problem) + ".";
+}
+
+// The student's tableau: the division screen's coefficient row and rule,
+// a line of "_" in every field where a product or value goes, with a row
+// of room above each for the handwriting.
+std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const SheetDivision& division,
+                                         const SheetScreenText& screen_text) {
+  using namespace division;
+  const console::Screen& shown = division.screen;
+  console::Screen screen{};
+  for (int column = 1; column <= console::kColumns; ++column) {
+    screen.at(1, column) = shown.at(kCoefficientRow, column);
+    screen.at(4, column) = shown.at(kRuleRow, column);
+  }
+  screen.at(2, kBarColumn) = shown.at(kProductRow, kBarColumn);
+  screen.at(3, kBarColumn) = shown.at(kProductRow, kBarColumn);
+  for (std::size_t k = 0; k < problem.coefficients.size(); ++k) {
+    const int first = entry_field_column(static_cast<int>(k));
+    for (int column = first; column < first + kBlankWidth; ++column) {
+      screen.at(3, column) = '_';
+      screen.at(6, column) = '_';
+    }
+  }
+  return lines_of(screen_text(screen));
+}
+
+std::vector<std::string> equation_to_fill(const SheetProblem& problem, const SheetDivision& division) {
+  std::vector<std::string> lines;
+  append_wrapped(lines, problem.dividend + " =");
+  std::string factored = division.divisor + "(";
+  const std::size_t answer_end = kTextPageColumns - 2;
+  if (factored.size() < answer_end) factored.append(answer_end - factored.size(), '_');
+  lines.push_back(factored + ")");
+  return lines;
+}
+
+TextBlock problem_block(const SheetProblem& problem, const SheetScreenText& screen_text) {
+  TextBlock block;
+  for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
+    const SheetDivision& division = problem.divisions[i];
+    std::vector<std::string> part;
+    if (i == 0) {
+      append_wrapped(part, problem_heading(problem), 3);
+    }
+    part.emplace_back();
+    for (std::string& line : tableau_to_fill(problem, division, screen_text)) part.push_back(std::move(line));
+    part.emplace_back();
+    for (std::string& line : equation_to_fill(problem, division)) part.push_back(std::move(line));
+    block.parts.push_back(std::move(part));
+  }
+  return block;
+}
+
+TextBlock answer_block(const SheetProblem& problem, const SheetScreenText& screen_text) {
+  TextBlock block;
+  for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
+    const SheetDivision& division = problem.divisions[i];
+    std::vector<std::string> part;
+    if (i == 0) append_wrapped(part, problem_heading(problem), 3);
+    part.emplace_back();
+    std::vector<std::string> screen = lines_of(screen_text(division.screen));
+    // The title row is the same on every screen; the key shows the rest.
+    for (std::size_t row = 1; row < screen.size(); ++row) part.push_back(std::move(screen[row]));
+    for (const std::string& line : lines_of(division.steps)) append_wrapped(part, line);
+    block.parts.push_back(std::move(part));
+  }
+  return block;
+}
+
+std::string name_and_date_line() {
+  return "Name: " + std::string(40, '_') + "   Date: " + std::string(20, '_');
+}
+
+}  // namespace
+
+std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
+  const auto limit = static_cast<std::size_t>(width);
+  if (columns_of(line) <= limit) return {std::string(line)};
+  const auto margin = std::min(static_cast<std::size_t>(indent), limit - 1);
+  std::vector<std::string> lines;
+  std::string current;
+  std::size_t used = 0;  // columns in `current`
+  bool has_word = false;
+  auto next_line = [&] {
+    lines.push_back(std::move(current));
+    current.assign(margin, ' ');
+    used = margin;
+    has_word = false;
+  };
+  while (!line.empty()) {
+    std::size_t end = std::min(line.find(' '), line.size());
+    // A sign stays with its term: "+ 5", never "+" at a line's end.
+    if ((end == 1 && (line[0] == '+' || line[0] == '-')) && end < line.size()) {
+      end = std::min(line.find(' ', end + 1), line.size());
+    }
+    std::string_view word = line.substr(0, end);
+    line.remove_prefix(std::min(end + 1, line.size()));
+    std::size_t length = columns_of(word);
+    if (has_word && used + 1 + length > limit) next_line();
+    if (has_word) {
+      current += ' ';
+      ++used;
+    }
+    // A word longer than a line of its own: as much as fits, the rest on.
+    while (used + length > limit) {
+      const std::size_t fits = bytes_for_columns(word, limit - used);
+      current += word.substr(0, fits);
+      length -= columns_of(word.substr(0, fits));
+      word.remove_prefix(fits);
+      next_line();
+    }
+    current += word;
+    used += length;
+    has_word = true;
+  }
+  lines.push_back(std::move(current));
+  return lines;
+}
+
+std::string text_sheet(const Worksheet& sheet, const SheetScreenText& screen_text) {
+  std::vector<TextBlock> blocks;
+  TextBlock head;
+  head.parts.emplace_back();
+  append_wrapped(head.parts.back(), sheet.title, 0);
+  head.parts.back().push_back(name_and_date_line());
+  blocks.push_back(std::move(head));
+  for (const SheetProblem& problem : sheet.problems) blocks.push_back(problem_block(problem, screen_text));
+
+  // The key's heading goes with its first problem, so it never stands
+  // alone at the foot of a page.
+  std::vector<std::string> key_heading = wrapped("Answers: " + sheet.title, kTextPageColumns, 0);
+  key_heading.emplace_back();
+  for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
+    TextBlock block = answer_block(sheet.problems[i], screen_text);
+    if (i == 0) {
+      block.starts_page = true;
+      block.parts.front().insert(block.parts.front().begin(), key_heading.begin(), key_heading.end());
+    }
+    blocks.push_back(std::move(block));
+  }
+
+  std::string text;
+  bool first = true;
+  for (const std::vector<std::string>& page : lay_out_pages(blocks, kTextPageLines)) {
+    if (!first) text += '\f';
+    first = false;
+    for (const std::string& line : page) text += line + '\n';
+  }
+  return text;
+}
+
+}  // namespace synthdiv::app

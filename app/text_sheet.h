@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/worksheet.h"
+
+namespace synthdiv::app {
+
+// A printed page of plain text: at most 66 lines of at most 80 columns.
+inline constexpr int kTextPageLines = 66;
+inline constexpr int kTextPageColumns = 80;
+
+// The worksheet as plain text for a line printer: the title, a line for
+// the student's name and the date, then each problem with its tableau to
+// fill in (the root and the coefficients written, a line of "_" where
+// each product and value goes) and the equation to complete; then, from
+// a new page, the answer key: each division's screen as the divide
+// command prints it (the title row left out), with its steps when asked.
+// Pages are separated by a form feed; no problem is split across two
+// pages unless it is longer than a page by itself, and then only between
+// its divisions. `screen_text` gives the screens in the locale's glyphs.
+std::string text_sheet(const Worksheet& sheet, const SheetScreenText& screen_text);
+
+// `line` broken at blanks into lines of at most `width` columns (code
+// points, so a UTF-8 glyph is one column), each line after the first
+// indented by `indent` blanks; a word longer than a line is cut.
+std::vector<std::string> wrapped(std::string_view line, int width, int indent);
+
+}  // namespace synthdiv::app

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/divide_command.h"
+#include "app/html_sheet.h"
+#include "app/page_layout.h"
+#include "app/problem_file.h"
+#include "app/sheet_command.h"
+#include "app/sheet_test_text.h"
+#include "app/text_sheet.h"
+#include "app/worksheet.h"
+
+namespace synthdiv::app {
+namespace {
+
+using testing::screen_rows;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::size_t columns(const std::string& line) {
+  std::size_t n = 0;
+  for (char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+Worksheet sheet_of(const std::string& file, bool steps = false) {
+  const ProblemFile problems = read_problem_file(file);
+  EXPECT_TRUE(problems.errors.empty());
+  WorksheetBuild build = build_worksheet(problems.problems, "Unit 4", steps);
+  EXPECT_TRUE(build.errors.empty());
+  return build.sheet;
+}
+
+TEST(ProblemFile, ReadsProblemsAndSkipsBlanksAndComments) {
+  const ProblemFile file = read_problem_file(
+      "# a comment\n"
+      "\n"
+      "x^3 - 6x^2 + 11x - 6 : 2 3\r\n"
+      "   # an indented comment\n"
+      "  1,-6,11,-6:-1/3");
+  ASSERT_TRUE(file.errors.empty());
+  ASSERT_EQ(file.problems.size(), 2u);
+  EXPECT_EQ(file.problems[0].line, 3);
+  EXPECT_EQ(file.problems[0].count, 4);
+  EXPECT_EQ(file.problems[0].coefficients[1], -6);
+  EXPECT_EQ(file.problems[0].roots, (std::vector<numtext::Real>{2, 3}));
+  EXPECT_EQ(file.problems[1].line, 5);
+  EXPECT_EQ(file.problems[1].roots.size(), 1u);
+}
+
+TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
+  const ProblemFile file = read_problem_file(
+      "x^2 - 1 : 1\n"
+      "1,5x + 2 : 1\n"
+      "x^2 - 1\n"
+      "x^2 - 1 :\n"
+      " : 2\n"
+      "x^2 - 1 : 1 two\n"
+      "x^9 : 1\n"
+      "x + 1 : 3/0\n");
+  std::vector<std::string> told;
+  for (const ProblemError& error : file.errors) told.push_back(std::to_string(error.line) + ": " + error.message);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "2: \"1,5x\" is not a number (term 1 of the polynomial)",
+                      "3: no \":\" between the polynomial and its roots",
+                      "4: no root given after the \":\"",
+                      "5: no polynomial before the \":\"",
+                      "6: \"two\" is not a number (root 2)",
+                      "7: degree 9 is more than the 7 the screen holds",
+                      "8: \"3/0\" divides by zero (root 1)",
+                  }));
+  EXPECT_EQ(file.problems.size(), 1u);
+}
+
+TEST(PageLayout, KeepsBlocksWholeAndSplitsOnlyWhatNoPageHolds) {
+  auto lines = [](int n, const std::string& name) {
+    std::vector<std::string> part;
+    for (int i = 0; i < n; ++i) part.push_back(name + std::to_string(i));
+    return part;
+  };
+  const std::vector<TextBlock> blocks = {
+      {{lines(4, "a")}, false},
+      {{lines(3, "b")}, false},               // 4 + blank + 3 = 8 lines: one over, so the next page
+      {{lines(2, "c")}, true},                // the key: a page of its own
+      {{lines(5, "d"), lines(6, "e")}, false},  // longer than a page: split between its parts
+  };
+  const auto pages = lay_out_pages(blocks, 7);
+  ASSERT_EQ(pages.size(), 5u);
+  EXPECT_EQ(pages[0], lines(4, "a"));
+  EXPECT_EQ(pages[1], lines(3, "b"));
+  EXPECT_EQ(pages[2], lines(2, "c"));
+  EXPECT_EQ(pages[3], lines(5, "d"));
+  EXPECT_EQ(pages[4], lines(6, "e"));
+  // A part longer than a page is the one thing ever cut.
+  EXPECT_EQ(lay_out_pages({{{lines(9, "f")}, false}}, 7).size(), 2u);
+  EXPECT_EQ(lay_out_pages({{{lines(2, "g")}, false}, {{lines(2, "h")}, false}}, 7).front(),
+            (std::vector<std::string>{"g0", "g1", "", "h0", "h1"}));
+}
+
+TEST(TextSheet, WrapsAtBlanksAndKeepsSignsWithTheirTerms) {
+  struct Row {
+    std::string line;
+    int width;
+    std::vector<std::string> lines;
+  };
+  for (const Row& row : {
+           Row{"short", 10, {"short"}},
+           Row{"one two three four", 9, {"one two", "  three", "  four"}},
+           Row{"x^2 + 6x + 5.", 10, {"x^2 + 6x", "  + 5."}},
+           Row{"abcdefghijkl", 5, {"abcde", "  fgh", "  ijk", "  l"}},
+           Row{"a \u2500\u2500\u2500\u2500 b", 6, {"a \u2500\u2500\u2500\u2500", "  b"}},
+       }) {
+    EXPECT_EQ(wrapped(row.line, row.width, 2), row.lines) << row.line;
+  }
+}
+
+// Every page of the text sheet fits a printed page, no problem is split,
+// the problems show their givens and blanks but no answer, and the key is
+// the divide command's screens.
+TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
+  std::string file;
+  for (int i = 0; i < 12; ++i) file += "x^3 - 6x^2 + 11x - 6 : 2 " + std::to_string(i + 3) + "\n";
+  file += "1 2 3 4 5 6 7 8 : -1.5 1e-20 123456789\n";  // degree 7, fields that overflow
+  const Worksheet sheet = sheet_of(file, true);
+  const std::string text = text_sheet(sheet, screen_rows);
+  const std::vector<std::string> pages = split(text, '\f');
+  ASSERT_GT(pages.size(), 3u);
+
+  std::size_t key_page = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::vector<std::string> lines = split(pages[p], '\n');
+    EXPECT_LE(lines.size() - 1, static_cast<std::size_t>(kTextPageLines)) << "page " << p + 1;
+    for (const std::string& line : lines) EXPECT_LE(columns(line), 80u) << line;
+    if (pages[p].starts_with("Answers: Unit 4")) key_page = p;
+  }
+  ASSERT_GT(key_page, 0u);
+
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    // A problem on the page has all of its divisions there: each heading
+    // is followed on its page by one equation to fill per root.
+    std::size_t headings = 0, dividend_rows = 0;
+    for (const std::string& line : split(pages[p], '\n')) {
+      headings += line.find(". Divide ") != std::string::npos;
+      dividend_rows += line == "x^3 - 6x^2 + 11x - 6 =" || line.starts_with("x^7 + 2x^6");
+    }
+    if (p < key_page) {
+      EXPECT_EQ(dividend_rows, 2 * headings + (pages[p].find("13. Divide") != std::string::npos)) << "page " << p + 1;
+      EXPECT_EQ(pages[p].find("x^2 - 4x + 3"), std::string::npos) << "an answer on the problems' page";
+    }
+  }
+  // The problem: its givens as the screen writes them, a blank for each
+  // product and value.
+  EXPECT_NE(pages[0].find("       2\u2502      1      -6      11      -6\n"
+                          "        \u2502\n"
+                          "        \u2502_______ _______ _______ _______\n"
+                          "        \u2514\u2500"),
+            std::string::npos);
+  EXPECT_NE(pages[0].find("\n\n         _______ _______ _______ _______\n"), std::string::npos);
+
+  // The key: each division's screen as the divide command prints it, its
+  // title row left out, and its steps; long sentences go on indented.
+  std::string key;
+  for (std::size_t p = key_page; p < pages.size(); ++p) key += pages[p];
+  const std::string_view divide[] = {"x^3 - 6x^2 + 11x - 6", "2", "3"};
+  const CommandResult divided = run_divide_command(divide, screen_rows);
+  for (const std::string& screen : split(divided.output, '\f')) {
+    std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
+    EXPECT_NE(key.find(rows), std::string::npos) << rows;
+  }
+  EXPECT_NE(key.find("Column 2: multiply the root 2 by the previous value 1 to get 2, then add the\n"
+                     "  coefficient -6 to get -4.\n"),
+            std::string::npos);
+}
+
+TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
+  EXPECT_EQ(html_escaped("<b>\"Tom\" & 'Jerry'</b>\x01"),
+            "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;\uFFFD");
+  EXPECT_EQ(polynomial_html("-2x^3 - x + 1.5E-7"), "\u22122x<sup>3</sup> \u2212 x + 1.5E-7");
+  EXPECT_EQ(polynomial_html("(x - -1)"), "(x \u2212 -1)");
+
+  Worksheet sheet = sheet_of("x^2 - 1 : 1 -1\n");
+  sheet.title = "<script>alert(1)</script> & more";
+  const std::string page = html_sheet(sheet, screen_rows);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; more"), std::string::npos);
+  for (const char* fetch : {"src=", "href=", "url(", "@import", "http:", "https:"}) {
+    EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
+  }
+}
+
+TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheScreens) {
+  const Worksheet sheet = sheet_of("x^3 - 6x^2 + 11x - 6 : 2 -1\n5x - 1 : 1/5\n");
+  const std::string page = html_sheet(sheet, screen_rows);
+  const std::size_t key = page.find("<section class=\"answers\">");
+  ASSERT_NE(key, std::string::npos);
+  const std::string problems = page.substr(0, key);
+  // Two boxes a column, for its product and its value: 2 x 4 for each of
+  // the two divisions of the first problem, 2 x 2 for the second.
+  std::size_t boxes = 0;
+  for (std::size_t at = 0; (at = problems.find("<span class=\"box\"></span>", at)) != std::string::npos; ++at) ++boxes;
+  EXPECT_EQ(boxes, 2u * 4 * 2 + 2 * 2);
+  EXPECT_NE(problems.find("<tr class=\"given\"><td class=\"root\">2</td><td>1</td><td>\u22126</td><td>11</td>"
+                          "<td>\u22126</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(problems.find("<td class=\"root\">.2</td>"), std::string::npos);
+  EXPECT_EQ(problems.find("x^2 - 4x + 3"), std::string::npos);
+
+  const std::string_view divide[] = {"x^3 - 6x^2 + 11x - 6", "2", "-1"};
+  for (const std::string& screen : split(run_divide_command(divide, screen_rows).output, '\f')) {
+    std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
+    rows.pop_back();
+    EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", key), std::string::npos) << rows;
+  }
+}
+
+// The sheet command with a file read in memory.
+CommandResult sheet(std::vector<std::string_view> arguments, const std::string& file_text) {
+  const ReadFile read = [&](std::string_view path) {
+    if (path == "missing.txt") return FileText{"", "cannot open missing.txt: No such file or directory"};
+    return FileText{file_text, ""};
+  };
+  return run_sheet_command(arguments, read, screen_rows, screen_rows);
+}
+
+TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
+  struct Row {
+    std::vector<std::string_view> arguments;
+    std::string file;
+    std::string error;
+  };
+  for (const Row& row : {
+           Row{{"p.txt"}, "x - 1 : 1\n\n1,5x : 1\nx : \x1b[2J\n",
+               "p.txt:3: \"1,5x\" is not a number (term 1 of the polynomial)\n"
+               "p.txt:4: \"\\x1b[2J\" is not a number (root 1)\n"},
+           Row{{"-"}, "# nothing but comments\n\n", "standard input: no problems in the file\n"},
+           Row{{"missing.txt"}, "", "synthdiv: cannot open missing.txt: No such file or directory\n"},
+           Row{{}, "", "synthdiv: no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')\n"},
+           Row{{"a.txt", "b.txt"}, "", "synthdiv: one problem file only: 'b.txt' is a second\n"},
+           Row{{"--txt", "a.txt"}, "", "synthdiv: unknown option '--txt' for sheet (try 'synthdiv sheet --help')\n"},
+           Row{{"a.txt", "--title"}, "", "synthdiv: --title needs a text after it\n"},
+       }) {
+    const CommandResult result = sheet(row.arguments, row.file);
+    EXPECT_EQ(result.error, row.error);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.status, 2);
+  }
+}
+
+TEST(SheetCommand, ChoosesTheFormAndTheTitle) {
+  const std::string file = "x - 1 : 1\n";
+  EXPECT_TRUE(sheet({"p.txt"}, file).output.starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(sheet({"--title=Quiz 3", "p.txt"}, file).output.find("<h1>Quiz 3</h1>"), std::string::npos);
+  const CommandResult text = sheet({"p.txt", "--text", "--title", "Quiz\t3"}, file);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(text.output.starts_with("Quiz\\x093\nName: ")) << text.output;
+  EXPECT_EQ(sheet({"--text", "p.txt"}, file).output.find("Column 1"), std::string::npos);
+  EXPECT_NE(sheet({"--text", "--steps", "p.txt"}, file).output.find("Column 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace synthdiv::app
