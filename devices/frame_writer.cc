@@ -117,12 +117,13 @@ FrameWriter::Drawn FrameWriter::draw_cells(std::string& body, const Screen& scre
 // most of the bytes beyond the changed cells: 12 of an Enter's 57.
 std::string FrameWriter::with_cursor(const std::string& body, bool cursor_visible, bool jumps) {
   std::string out;
-  const bool may_be_visible = cursor_visible_ != false;
+  const bool may_be_visible = cursor_visible_.value_or(true);
+  const bool known_visible = cursor_visible_.value_or(false);
   const bool in_pieces = jumps && body.size() > kWholeWrite;
   const bool hide_first = may_be_visible && (!cursor_visible || in_pieces);
   if (hide_first) out += kHideCursor;
   out += body;
-  if (cursor_visible && (hide_first || cursor_visible_ != true)) out += kShowCursor;
+  if (cursor_visible && (hide_first || !known_visible)) out += kShowCursor;
   cursor_visible_ = cursor_visible;
   return out;
 }
@@ -165,8 +166,9 @@ void FrameWriter::put_glyph(std::string& out, std::uint8_t byte) {
 int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
   Screen& shown = *shown_;
   // Most rows of most frames are as they were: a typed key changes one cell,
-  // and comparing the others cell by cell was most of its cost (37.5k
-  // instructions a key, 7.5k with this test).
+  // and comparing every row cell by cell was most of its cost. Skipping the
+  // rows that are the same byte for byte took a key from 37.5k instructions
+  // to 7.8k.
   const std::size_t first_cell = static_cast<std::size_t>((row - 1) * kColumns);
   if (std::memcmp(shown.cells.data() + first_cell, screen.cells.data() + first_cell, kColumns) == 0) return 0;
   auto changed = [&](int column) { return shown_byte(shown.at(row, column)) != shown_byte(screen.at(row, column)); };
