@@ -3,16 +3,18 @@
 piped in, side by side in one run, with the CPU time the program used and
 the bytes it wrote.
 
-    bench/paste_cost.py PROGRAM [MEGABYTES]
+    bench/paste_cost.py PROGRAM [MEGABYTES] [ROUNDS]
 
 Two pastes: digits into one entry field, and whole divisions ("2", Enter,
 a key for the result pause, over and over). The terminal is a pseudo-terminal
 read as fast as the program writes; the pipe run gets the same bytes on
-standard input.
+standard input. Each round runs both, in turn; the ratio of the CPU times is
+given for every round, then as the median and the spread over the rounds.
 """
 
 import os
 import pty
+import statistics
 import struct
 import subprocess
 import sys
@@ -101,20 +103,35 @@ def on_pipe(program, data):
     return cpu_of(usage), elapsed, written[0], os.waitstatus_to_exitcode(status)
 
 
+# The digits paste is held to this many times the pipe's CPU; the divisions
+# paste only reported (its pipe run writes every screen as text).
+DIGITS_GOAL = 1.5
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: paste_cost.py PROGRAM [MEGABYTES]")
+    if len(sys.argv) not in (2, 3, 4):
+        sys.exit("usage: paste_cost.py PROGRAM [MEGABYTES] [ROUNDS]")
     program = sys.argv[1]
-    megabytes = float(sys.argv[2]) if len(sys.argv) == 3 else 1.0
+    megabytes = float(sys.argv[2]) if len(sys.argv) >= 3 else 1.0
+    rounds = int(sys.argv[3]) if len(sys.argv) == 4 else 5
     print(f"{'paste':<24}{'where':<10}{'CPU s':>8}{'wall s':>8}{'MB written':>12}{'exit':>6}")
-    for name, data in pastes(megabytes).items():
-        figures = {}
-        for where, run in (("terminal", on_terminal), ("pipe", on_pipe)):
-            cpu, elapsed, written, status = run(program, data)
-            figures[where] = cpu
-            print(f"{name:<24}{where:<10}{cpu:>8.2f}{elapsed:>8.2f}{written / 1e6:>12.3f}{status:>6}")
-        ratio = figures["terminal"] / figures["pipe"] if figures["pipe"] > 0 else float("inf")
-        print(f"{'':<24}{'ratio':<10}{ratio:>8.2f}  (terminal CPU / pipe CPU)")
+    ratios = {}
+    for round_number in range(1, rounds + 1):
+        for name, data in pastes(megabytes).items():
+            figures = {}
+            for where, run in (("terminal", on_terminal), ("pipe", on_pipe)):
+                cpu, elapsed, written, status = run(program, data)
+                figures[where] = cpu
+                print(f"{name:<24}{where:<10}{cpu:>8.3f}{elapsed:>8.2f}{written / 1e6:>12.3f}{status:>6}")
+            ratio = figures["terminal"] / figures["pipe"] if figures["pipe"] > 0 else float("inf")
+            ratios.setdefault(name, []).append(ratio)
+            print(f"{'':<24}{'ratio':<10}{ratio:>8.2f}  (terminal CPU / pipe CPU, round {round_number})")
+    print()
+    for name, values in ratios.items():
+        goal = f"goal <= {DIGITS_GOAL}x: {'yes' if statistics.median(values) <= DIGITS_GOAL else 'NO'}" \
+            if name == "digits into one field" else "reported only"
+        print(f"{name:<24}terminal / pipe CPU, median of {len(values)}: {statistics.median(values):.2f}"
+              f"  spread {min(values):.2f}-{max(values):.2f}  {goal}")
 
 
 if __name__ == "__main__":

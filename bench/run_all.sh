@@ -27,5 +27,5 @@ fi
 # A paste into a terminal beside the same bytes piped in, in the same run.
 if [[ -x $build_dir/app/synthdiv ]]; then
   echo "== paste_cost"
-  python3 "$(dirname "$0")/paste_cost.py" "$build_dir/app/synthdiv" 1
+  python3 "$(dirname "$0")/paste_cost.py" "$build_dir/app/synthdiv" 1 5
 fi

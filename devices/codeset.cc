@@ -1,21 +1,30 @@
 #include "devices/codeset.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cstring>
+#include <cstdlib>
 
 namespace synthdiv::devices {
 
+Codeset codeset_of_locale_name(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return Codeset::kSingleByte;
+  std::string_view codeset = name.substr(dot + 1);
+  codeset = codeset.substr(0, codeset.find('@'));
+  std::string_view rest = "utf8";
+  for (char c : codeset) {
+    if (c == '-') continue;
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (rest.empty() || lower != rest.front()) return Codeset::kSingleByte;
+    rest.remove_prefix(1);
+  }
+  return rest.empty() ? Codeset::kUtf8 : Codeset::kSingleByte;
+}
+
 Codeset codeset_of_environment() {
-  // A locale object of its own, so nothing else in the program (character
-  // classes, number reading) sees a locale change.
-  locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return Codeset::kSingleByte;
-  const char* name = ::nl_langinfo_l(CODESET, locale);
-  const bool utf8 = name != nullptr && (std::strcmp(name, "UTF-8") == 0 || std::strcmp(name, "utf8") == 0);
-  ::freelocale(locale);
-  return utf8 ? Codeset::kUtf8 : Codeset::kSingleByte;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return codeset_of_locale_name(value);
+  }
+  return Codeset::kSingleByte;
 }
 
 }  // namespace synthdiv::devices

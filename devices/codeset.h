@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace synthdiv::devices {
 
@@ -9,9 +10,17 @@ namespace synthdiv::devices {
 // character as several bytes; any other (Latin-1, ASCII) sends one byte.
 enum class Codeset : std::uint8_t { kUtf8, kSingleByte };
 
-// The codeset of the locale the environment names for character types
-// (LC_ALL, LC_CTYPE, LANG), looked up without changing the program's own
-// locale. A locale that is not installed counts as the C locale: ASCII.
+// The codeset a locale name says, as in "de_DE.UTF-8@euro" or "C.utf8":
+// UTF-8 when the part after the dot (up to any '@') reads "utf8", in any
+// case and with or without its hyphen; anything else, "C" and "POSIX"
+// included, is single bytes.
+Codeset codeset_of_locale_name(std::string_view name);
+
+// The codeset of the locale the environment names for character types: the
+// first of LC_ALL, LC_CTYPE and LANG that is set and not empty, or the C
+// locale. Read from the name alone, with no locale data loaded and the
+// program's own locale left as it is: loading the data cost an eighth of
+// the start-up, and a statically linked program cannot load it at all.
 Codeset codeset_of_environment();
 
 }  // namespace synthdiv::devices

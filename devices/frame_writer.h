@@ -68,6 +68,9 @@ class FrameWriter {
     friend bool operator==(const Cursor&, const Cursor&) = default;
   };
 
+  // The longest frame a terminal on a pty receives in one piece.
+  static constexpr std::size_t kWholeWrite = 2048;
+
   struct Drawn {
     bool repaint = false;  // the terminal was cleared and painted afresh
     int runs = 0;          // runs of changed cells written
@@ -88,7 +91,9 @@ class FrameWriter {
 
   std::optional<Screen> shown_;   // cells as the terminal shows them
   std::optional<Cursor> cursor_;  // where the terminal's cursor stands, if known
-  bool cursor_visible_ = true;    // as the terminal was found
+  // Whether the terminal shows its cursor; unknown at first and after
+  // forget(), when the next frame says it either way.
+  std::optional<bool> cursor_visible_;
   Cursor model_cursor_{1, 1};     // the last frame's cursor, within the rows shown
   int rows_shown_ = kRows;
 };

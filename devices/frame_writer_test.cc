@@ -35,6 +35,14 @@ class TinyTerminal {
         pending_wrap_ = false;
         if (column_ > 1) --column_;
         ++i;
+      } else if (b == '\n') {
+        // Output is not processed: a line feed only moves down. Sent from a
+        // pending wrap, terminals differ on where it lands.
+        EXPECT_FALSE(pending_wrap_) << "line feed from a pending wrap";
+        EXPECT_LT(row_, rows_) << "the terminal would scroll";
+        pending_wrap_ = false;
+        ++row_;
+        ++i;
       } else if (b == '\r') {
         pending_wrap_ = false;
         column_ = 1;
@@ -87,6 +95,7 @@ class TinyTerminal {
       case 'B': row_ += n; break;
       case 'C': column_ += n; break;
       case 'D': column_ -= n; break;
+      case 'G': column_ = n; break;
       case 'J':
         EXPECT_EQ(params, "2");
         std::fill(cells_.begin(), cells_.end(), U' ');
@@ -233,9 +242,47 @@ TEST(FrameWriter, FirstFrameClearsTheWholeTerminal) {
   FrameWriter writer;
   Screen screen = screen_with({{1, "Synthetic Division"}});
   std::string bytes = writer.draw(screen, true, kRows);
-  EXPECT_EQ(bytes.rfind("\x1b[?25l\x1b[m\x1b[H\x1b[2J", 0), 0u) << testing::PrintToString(bytes);
+  EXPECT_EQ(bytes.rfind("\x1b[m\x1b[H\x1b[2J", 0), 0u) << testing::PrintToString(bytes);
   EXPECT_NE(bytes.find("Synthetic Division"), std::string::npos);
+  // Whether the terminal showed its cursor is not known: the frame says it.
   EXPECT_EQ(bytes.substr(bytes.size() - 6), "\x1b[?25h");
+}
+
+// A frame that reaches the terminal in one write shows the cursor only where
+// it ends; only a frame long enough to arrive in pieces hides it meanwhile.
+TEST(FrameWriter, CursorIsHiddenOnlyWhileAFrameMayArriveInPieces) {
+  Screen first = screen_with({{1, "Synthetic Division"}, {2, "        \xb3"}, {4, "        \xc0"}});
+  first.row = 2;
+  first.column = 10;
+  Screen two_runs = first;
+  two_runs.at(2, 10) = '7';
+  two_runs.at(4, 10) = 0xC4;
+  two_runs.column = 11;
+  Screen long_frame = two_runs;
+  for (int row = 5; row <= 20; ++row) {
+    for (int column = 1; column <= kColumns; column += 2) long_frame.at(row, column) = 0xC4;  // 3 bytes each
+  }
+  struct Row {
+    const char* name;
+    Screen next;
+    bool visible;
+    std::string_view before;  // what the frame sends before its cells
+    std::string_view after;   // and after its last move
+  };
+  for (const Row& row : {
+           Row{"several runs in one write", two_runs, true, "", ""},
+           Row{"several runs in pieces", long_frame, true, "\x1b[?25l", "\x1b[?25h"},
+           Row{"hidden by the frame", two_runs, false, "\x1b[?25l", ""},
+       }) {
+    FrameWriter writer;
+    writer.draw(first, true, kRows);
+    const std::string bytes = writer.draw(row.next, row.visible, kRows);
+    ASSERT_GT(bytes.size(), row.before.size() + row.after.size()) << row.name;
+    const std::string cells = bytes.substr(row.before.size(), bytes.size() - row.before.size() - row.after.size());
+    EXPECT_EQ(bytes.substr(0, row.before.size()), row.before) << row.name;
+    EXPECT_EQ(bytes.substr(bytes.size() - row.after.size()), row.after) << row.name;
+    EXPECT_EQ(cells.find("\x1b[?25"), std::string::npos) << row.name << ": " << testing::PrintToString(bytes);
+  }
 }
 
 TEST(FrameWriter, RowTwentyFiveIsNotDrawnOnTwentyFourRows) {
@@ -290,7 +337,7 @@ TEST(FrameWriter, LastFrameLeavesTheCursorBelowTheLastRowThatIsNotBlank) {
   Screen error_on_24 = screen_with({{1, "Synthetic Division"}, {24, "Error 5 at pgm-ctr: 1010"}});
   Screen on_25 = screen_with({{1, "Synthetic Division"}, {25, "x"}});
   for (Row& row : std::vector<Row>{
-           {"tableau", screen_with({{1, "Synthetic Division"}, {4, "        \xc0"}}), 25, "\x1b[5H\x1b[?25h"},
+           {"tableau", screen_with({{1, "Synthetic Division"}, {4, "        \xc0"}}), 25, "\n\n\x1b[?25h"},
            {"blank", Screen(), 25, "\x1b[H\x1b[?25h"},
            {"last_row_of_24_scrolls", error_on_24, 24, "\x1b[24H\n\x1b[?25h"},
            {"row_24_of_25", error_on_24, 25, "\x1b[25H\x1b[?25h"},
@@ -303,8 +350,7 @@ TEST(FrameWriter, LastFrameLeavesTheCursorBelowTheLastRowThatIsNotBlank) {
     EXPECT_EQ(writer.draw_last(row.screen, row.terminal_rows), row.expected) << row.name;
   }
 
-  // What changed since the last frame is drawn first, with the cursor hidden
-  // while it jumps.
+  // What changed since the last frame is drawn first.
   FrameWriter writer;
   Screen screen = screen_with({{1, "Synthetic Division"}});
   screen.row = 2;
@@ -312,7 +358,7 @@ TEST(FrameWriter, LastFrameLeavesTheCursorBelowTheLastRowThatIsNotBlank) {
   writer.draw(screen, true, kRows);
   screen.at(2, 1) = '7';
   const std::string last = writer.draw_last(screen, kRows);
-  EXPECT_EQ(last, "\x1b[?25l\r7\x1b[3H\x1b[?25h") << testing::PrintToString(last);
+  EXPECT_EQ(last, "\r7\n\b") << testing::PrintToString(last);
 
   EXPECT_EQ(writer.farewell_after_notice(), "\r\n\x1b[?25h");
 }

@@ -21,7 +21,7 @@ int timeout_ms(const KeyDecoder& decoder) {
 
 }  // namespace
 
-KeyReader::Outcome KeyReader::wait(int wake_fd) {
+KeyReader::Outcome KeyReader::wait_for_input(int wake_fd) {
   for (;;) {
     if (decoder_.has_key()) return Outcome::kKey;
     if (ended_) return Outcome::kEnded;
@@ -65,8 +65,7 @@ void KeyReader::read_input() {
   end(n < 0 ? errno : 0);
 }
 
-bool KeyReader::key_ready() {
-  if (decoder_.has_key()) return true;
+bool KeyReader::read_ready_input() {
   if (ended_) return false;
   pollfd input{fd_, POLLIN, 0};
   if (::poll(&input, 1, 0) > 0 && (input.revents & POLLIN)) read_input();

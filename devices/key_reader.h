@@ -22,12 +22,14 @@ class KeyReader {
 
   // Blocks until a key is ready (take it with take()), `wake_fd` becomes
   // readable (kWoken; -1 for none), or no key can come any more (kEnded).
-  Outcome wait(int wake_fd);
+  // A key already decoded is the common case in a paste, so it is answered
+  // here, without a call.
+  Outcome wait(int wake_fd) { return decoder_.has_key() ? Outcome::kKey : wait_for_input(wake_fd); }
   KeyEvent take();
 
   // Whether a key can be taken without waiting: one is decoded already, or
   // input waiting to be read completes one. Never blocks.
-  bool key_ready();
+  bool key_ready() { return decoder_.has_key() || read_ready_input(); }
 
   // How many keys are still to be taken: those decoded, and a byte each for
   // what waits unread in the descriptor (a pipe's or file's bytes, a
@@ -41,6 +43,8 @@ class KeyReader {
   int error() const { return error_; }
 
  private:
+  Outcome wait_for_input(int wake_fd);
+  bool read_ready_input();
   void read_input();
   void end(int error);
 

@@ -132,15 +132,19 @@ struct sigaction action_for(void (*handler)(int), int flags) {
 }
 
 // Installs `handler`, remembering the disposition found so the destructor
-// can put it back.
+// can put it back. One call a signal, not a look first: start-up made 110 of
+// them. The caller blocks signals meanwhile, so one that comes before an
+// ignored disposition is put back is dropped with it, never handled.
 void install(int signal, void (*handler)(int), int flags, bool keep_ignored) {
   struct sigaction action = action_for(handler, flags);
-  struct sigaction old {};
-  if (::sigaction(signal, nullptr, &old) != 0) return;
+  if (::sigaction(signal, &action, &previous[signal]) != 0) return;
   // A signal the parent told us to ignore (nohup, a background job) stays
   // ignored.
-  if (keep_ignored && old.sa_handler == SIG_IGN) return;
-  if (::sigaction(signal, &action, &previous[signal]) == 0) installed[signal] = true;
+  if (keep_ignored && previous[signal].sa_handler == SIG_IGN) {
+    ::sigaction(signal, &previous[signal], nullptr);
+    return;
+  }
+  installed[signal] = true;
 }
 
 void set_default(int signal) {
@@ -166,6 +170,10 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   stack.ss_size = sizeof crash_stack;
   ::sigaltstack(&stack, &previous_stack);
 
+  sigset_t all;
+  sigset_t mask;
+  ::sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, &mask);
   // No SA_RESTART for the signals that end the program: a blocking call they
   // interrupt returns, so the loop gets to act on them.
   for (int signal : kTerminating) install(signal, on_signal, 0, true);
@@ -181,6 +189,7 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
   for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
   for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
+  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
 }
 
 SignalWatch::~SignalWatch() {

@@ -42,11 +42,9 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
     screen_ = screen;
     act_on_signals();
   }
-  const auto now = FramePacer::Clock::now();
-  if (pacer_.should_draw([this] { return reader_.key_ready(); }, now)) {
+  if (pacer_.should_draw([this] { return reader_.key_ready(); }, [] { return FramePacer::Clock::now(); })) {
     screen_ = screen;
     show();
-    pacer_.drawn(now);
   }
   for (;;) {
     switch (reader_.wait(signals_->wake_fd())) {

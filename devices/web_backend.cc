@@ -10,10 +10,8 @@ using console::kRows;
 
 KeyEvent WebBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();
-  const Page::Clock::time_point now = page_.now();
-  if (pacer_.should_draw([this] { return key_waiting(); }, now)) {
+  if (pacer_.should_draw([this] { return key_waiting(); }, [this] { return page_.now(); })) {
     page_.show(writer_.draw(screen, wait == Wait::kLine, kRows), wait);
-    pacer_.drawn(now);
     // Mid-paste: without a turn the browser would draw nothing until the
     // paste is over, and answer no event meanwhile.
     if (key_waiting()) page_.let_browser_run();

@@ -132,12 +132,17 @@ TEST(WebBackend, WaitsWithoutDeadlineUnlessASequenceIsOpen) {
 
 TEST(WebBackend, APasteIsDrawnAndGivesTheBrowserATurnAtLeastEveryInterval) {
   FakePage page;
-  page.step = std::chrono::milliseconds(1);
   page.input = {std::string(200, '7'), std::string(100, '8'), "\r"};
   page.queued = 2;
   WebBackend backend(page);
   std::vector<Screen> screens;
+  // Each key takes the program this long; the pacer reads the clock only
+  // every so many keys while keys are waiting, so a frame may come that
+  // many keys after the interval.
+  const auto per_key = std::chrono::microseconds(500);
+  const auto latest_gap = FramePacer::kInterval + FramePacer::kKeysPerClockRead * per_key;
   for (int i = 0; i < 300; ++i) {
+    page.time += per_key;
     screens.push_back(screen_with({{1, std::to_string(i)}}));
     backend.wait_for_key(screens.back(), Wait::kLine);
   }
@@ -148,7 +153,7 @@ TEST(WebBackend, APasteIsDrawnAndGivesTheBrowserATurnAtLeastEveryInterval) {
   ASSERT_GE(page.frames.size(), 3u);
   EXPECT_LT(page.frames.size(), 30u) << "a paste draws every key";
   for (std::size_t i = 1; i < page.frame_times.size(); ++i) {
-    EXPECT_LE(page.frame_times[i] - page.frame_times[i - 1], FramePacer::kInterval + 3 * page.step) << "frame " << i;
+    EXPECT_LE(page.frame_times[i] - page.frame_times[i - 1], latest_gap) << "frame " << i;
   }
   // Every frame drawn mid-paste is followed by a turn; the one drawn once
   // the input ran dry needs none.

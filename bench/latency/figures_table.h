@@ -16,6 +16,7 @@ struct FigureRow {
   std::optional<double> ratio;
   std::string goal;
   std::optional<bool> met;  // none: reported only, no goal of its own
+  std::string spread = "-";  // the ratio's lowest and highest over the rounds
 };
 
 void print_figures(const std::vector<FigureRow>& rows, std::FILE* out);

@@ -9,7 +9,7 @@
 namespace synthdiv::latency {
 
 struct KeyEchoOptions {
-  int typed_keys = 400;
+  int typed_keys = 200;
   // A pause before each key, as between a user's keystrokes: the program
   // is asleep in poll() when the key comes, as it is in real use.
   std::chrono::microseconds gap{2000};

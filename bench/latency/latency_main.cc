@@ -2,6 +2,7 @@
 // peak memory and bytes on the wire, each beside its floor in the same run.
 // It reports; it never fails on a figure. The exit status is 1 only when a
 // measurement could not be taken at all.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -18,26 +19,28 @@ namespace {
 using namespace synthdiv::latency;
 
 struct Options {
-  Programs programs{SYNTHDIV_PROGRAM, RAW_ECHO_PROGRAM};
+  Programs programs{SYNTHDIV_PROGRAM, RAW_ECHO_PROGRAM, FIRST_SCREEN_PROGRAM};
   KeyEchoOptions echo;
   int escapes = 20;
   int start_ups = 40;
+  int rounds = 5;
   bool frames = false;
 };
 
-constexpr double kEchoGoalRatio = 1.2;
+constexpr double kEchoGoalRatio = 1.05;
 constexpr double kEscapeGoalMs = 60;
-constexpr double kStartUpGoalMs = 5;
+constexpr double kStartUpGoalRatio = 1.10;
 constexpr long kPeakGoalKb = 4 * 1024;
-constexpr double kWireGoalRatio = 1.5;
+constexpr double kWireGoalRatio = 1.05;
 
 void usage(std::FILE* out) {
   std::fprintf(out,
-               "usage: synthdiv_latency [--keys N] [--escapes N] [--starts N] [--gap-us N]\n"
-               "                        [--synthdiv PATH] [--floor PATH] [--frames]\n"
-               "  --keys N     typed keys timed in each program (default 400)\n"
+               "usage: synthdiv_latency [--rounds N] [--keys N] [--escapes N] [--starts N] [--gap-us N]\n"
+               "                        [--synthdiv PATH] [--floor PATH] [--screen-floor PATH] [--frames]\n"
+               "  --rounds N   rounds of key echo and start-up, each beside its floor (default 5)\n"
+               "  --keys N     typed keys timed in each program, each round (default 200)\n"
                "  --escapes N  Esc presses timed (default 20)\n"
-               "  --starts N   starts of each program timed (default 40)\n"
+               "  --starts N   starts of each program timed, each round (default 40)\n"
                "  --gap-us N   pause before each timed key, in microseconds (default 2000)\n"
                "  --frames     also list every update of the scripted session\n");
 }
@@ -62,6 +65,8 @@ bool parse(int argc, char** argv, Options& options) {
       if (!read_count(value, 1, 100000, options.echo.typed_keys)) return false;
     } else if (flag == "--escapes") {
       if (!read_count(value, 1, 10000, options.escapes)) return false;
+    } else if (flag == "--rounds") {
+      if (!read_count(value, 1, 1000, options.rounds)) return false;
     } else if (flag == "--starts") {
       if (!read_count(value, 1, 10000, options.start_ups)) return false;
     } else if (flag == "--gap-us") {
@@ -71,6 +76,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.programs.synthdiv = value;
     } else if (flag == "--floor") {
       options.programs.floor = value;
+    } else if (flag == "--screen-floor") {
+      options.programs.screen_floor = value;
     } else {
       return false;
     }
@@ -87,17 +94,39 @@ std::string ratio_text(double value, double baseline) {
   return text;
 }
 
+// One figure measured in every round beside its floor: the round's value
+// and the floor's, and their ratio.
+struct Rounds {
+  std::vector<double> synthdiv, floor, ratios;
+
+  void add(double value, double baseline) {
+    synthdiv.push_back(value);
+    floor.push_back(baseline);
+    ratios.push_back(ratio(value, baseline));
+  }
+  double median_ratio() const { return summarize(ratios).median; }
+  std::string spread() const {
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f-%.2f", *low, *high);
+    return text;
+  }
+};
+
+// A figure's row: the medians over the rounds, the median of the rounds'
+// ratios and their spread.
+FigureRow rounds_row(const std::string& measure, const Rounds& rounds, std::string (*text)(double),
+                     const std::string& goal, double goal_ratio) {
+  const double r = rounds.median_ratio();
+  return {measure, text(summarize(rounds.synthdiv).median), text(summarize(rounds.floor).median), r, goal,
+          r <= goal_ratio, rounds.spread()};
+}
+
 void add_echo_rows(const KeyEchoFigures& echo, std::vector<FigureRow>& rows) {
-  const std::string keys = std::to_string(echo.synthdiv.typed_us.count);
-  const double median_ratio = ratio(echo.synthdiv.typed_us.median, echo.floor.typed_us.median);
-  rows.push_back({"key echo, median of " + keys, microseconds_text(echo.synthdiv.typed_us.median),
-                  microseconds_text(echo.floor.typed_us.median), median_ratio, "<= 1.2x floor",
-                  median_ratio <= kEchoGoalRatio});
-  rows.push_back({"key echo, p99", microseconds_text(echo.synthdiv.typed_us.p99),
+  rows.push_back({"key echo, p99 (last round)", microseconds_text(echo.synthdiv.typed_us.p99),
                   microseconds_text(echo.floor.typed_us.p99),
                   ratio(echo.synthdiv.typed_us.p99, echo.floor.typed_us.p99), "-", std::nullopt});
-  rows.push_back({"Backspace echo, median of " + std::to_string(echo.synthdiv.backspace_us.count),
-                  microseconds_text(echo.synthdiv.backspace_us.median),
+  rows.push_back({"Backspace echo, median (last round)", microseconds_text(echo.synthdiv.backspace_us.median),
                   microseconds_text(echo.floor.backspace_us.median),
                   ratio(echo.synthdiv.backspace_us.median, echo.floor.backspace_us.median), "-", std::nullopt});
 }
@@ -111,37 +140,39 @@ void add_escape_rows(const EscapeFigures& escape, std::vector<FigureRow>& rows) 
                   ratio(escape.erase_ms.max, kEscapeWaitMs), "<= 60 ms", escape.erase_ms.max <= kEscapeGoalMs});
 }
 
-void add_start_up_row(const StartUpFigures& start, std::vector<FigureRow>& rows) {
-  rows.push_back({"start-up to first screen, median of " + std::to_string(start.synthdiv_ms.count),
-                  milliseconds_text(start.synthdiv_ms.median), milliseconds_text(start.floor_ms.median),
-                  ratio(start.synthdiv_ms.median, start.floor_ms.median), "< 5 ms",
-                  start.synthdiv_ms.median < kStartUpGoalMs});
-}
-
-void add_wire_row(const std::string& measure, std::size_t wire, const ChangedCells& ideal,
+void add_wire_row(const std::string& measure, std::size_t wire, int ideal, std::optional<double> goal,
                   std::vector<FigureRow>& rows) {
-  const double r = ratio(static_cast<double>(wire), ideal.bytes());
-  rows.push_back({measure, bytes_text(wire), bytes_text(static_cast<std::size_t>(ideal.bytes())) + " ideal", r,
-                  "<= 1.5x ideal", r <= kWireGoalRatio});
+  const double r = ratio(static_cast<double>(wire), ideal);
+  rows.push_back({measure, bytes_text(wire), bytes_text(static_cast<std::size_t>(ideal)) + " ideal", r,
+                  goal ? "<= " + ratio_text(*goal, 1) + "x ideal" : "-",
+                  goal ? std::optional<bool>(r <= *goal) : std::nullopt});
 }
 
 void add_wire_rows(const WireFigures& wire, std::vector<FigureRow>& rows, std::vector<std::string>& notes) {
   std::size_t total = 0;
+  int state = 0;
   ChangedCells ideal;
   for (const WireFrame& frame : wire.frames) {
     total += frame.wire_bytes;
+    state += frame.state_bytes;
     ideal.cells += frame.ideal.cells;
     ideal.runs += frame.ideal.runs;
     ideal.glyph_bytes += frame.ideal.glyph_bytes;
     ideal.move_bytes += frame.ideal.move_bytes;
   }
-  add_wire_row("bytes on the wire, whole session", total, ideal, rows);
+  add_wire_row("bytes on the wire, whole session", total, ideal.bytes() + state, kWireGoalRatio, rows);
+  add_wire_row("  against cells and moves alone", total, ideal.bytes(), std::nullopt, rows);
   notes.push_back("whole session: " + std::to_string(ideal.cells) + " changed cells in " + std::to_string(ideal.runs) +
-                  " runs; their glyphs alone are " + bytes_text(static_cast<std::size_t>(ideal.glyph_bytes)));
+                  " runs; their glyphs alone are " + bytes_text(static_cast<std::size_t>(ideal.glyph_bytes)) +
+                  "; the cursor's visibility and the first screen's reset " +
+                  bytes_text(static_cast<std::size_t>(state)));
+  const WireFrame& first = wire.frames.front();
+  add_wire_row("bytes on the wire, first screen", first.wire_bytes, first.ideal_bytes(), kWireGoalRatio, rows);
   const WireFrame& division = wire.frames[wire.division_frame];
-  add_wire_row("bytes on the wire, one division", division.wire_bytes, division.ideal, rows);
+  add_wire_row("bytes on the wire, one division", division.wire_bytes, division.ideal_bytes(), kWireGoalRatio, rows);
   const WireFrame& rebuild = wire.frames[wire.rebuild_frame];
-  add_wire_row("bytes on the wire, rebuild after pause", rebuild.wire_bytes, rebuild.ideal, rows);
+  add_wire_row("bytes on the wire, rebuild after pause", rebuild.wire_bytes, rebuild.ideal_bytes(), kWireGoalRatio,
+               rows);
 }
 
 std::string key_name(std::optional<char> key) {
@@ -152,12 +183,13 @@ std::string key_name(std::optional<char> key) {
 }
 
 void print_frames(const WireFigures& wire) {
-  std::printf("\nupdates of the scripted session (ideal = glyph bytes of the changed cells + the cheapest move to each run and to the cursor):\n");
-  std::printf("%-8s  %6s  %6s  %6s  %5s  %4s  %6s\n", "key", "wire", "ideal", "glyphs", "cells", "runs", "ratio");
+  std::printf("\nupdates of the scripted session (ideal = glyph bytes of the changed cells + the cheapest move to each run and to the cursor + state):\n");
+  std::printf("%-8s  %6s  %6s  %6s  %6s  %5s  %4s  %6s\n", "key", "wire", "ideal", "glyphs", "state", "cells", "runs",
+              "ratio");
   for (const WireFrame& frame : wire.frames) {
-    std::printf("%-8s  %6zu  %6d  %6d  %5d  %4d  %6s\n", key_name(frame.key).c_str(), frame.wire_bytes,
-                frame.ideal.bytes(), frame.ideal.glyph_bytes, frame.ideal.cells, frame.ideal.runs,
-                ratio_text(static_cast<double>(frame.wire_bytes), frame.ideal.bytes()).c_str());
+    std::printf("%-8s  %6zu  %6d  %6d  %6d  %5d  %4d  %6s\n", key_name(frame.key).c_str(), frame.wire_bytes,
+                frame.ideal_bytes(), frame.ideal.glyph_bytes, frame.state_bytes, frame.ideal.cells, frame.ideal.runs,
+                ratio_text(static_cast<double>(frame.wire_bytes), frame.ideal_bytes()).c_str());
   }
 }
 
@@ -185,8 +217,9 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
-  std::printf("synthdiv: %s\nfloor:    %s (raw-mode echo in C)\n", options.programs.synthdiv.c_str(),
-              options.programs.floor.c_str());
+  std::printf("synthdiv: %s\nfloors:   %s (raw-mode echo in C)\n          %s (the first screen in C)\n",
+              options.programs.synthdiv.c_str(), options.programs.floor.c_str(),
+              options.programs.screen_floor.c_str());
   std::fflush(stdout);
 
   std::vector<FigureRow> rows;
@@ -194,19 +227,47 @@ int main(int argc, char** argv) {
   std::optional<long> floor_peak_kb;
   std::optional<WireFigures> frames;
   bool all = true;
-  all &= attempt("key echo", [&] {
-    const KeyEchoFigures echo = measure_key_echo(options.programs, options.echo);
-    add_echo_rows(echo, rows);
+
+  // The figures with a floor of their own run in rounds, each beside its
+  // floor, so that the machine's noise shows in the spread of their ratios.
+  Rounds echo_rounds, start_rounds;
+  std::optional<KeyEchoFigures> last_echo;
+  bool same_first_screen = true;
+  for (int round = 1; round <= options.rounds; ++round) {
+    all &= attempt("key echo", [&] {
+      last_echo = measure_key_echo(options.programs, options.echo);
+      echo_rounds.add(last_echo->synthdiv.typed_us.median, last_echo->floor.typed_us.median);
+      floor_peak_kb = last_echo->floor_peak_kb;
+    });
+    all &= attempt("start-up", [&] {
+      const StartUpFigures start = measure_start_up(options.programs, options.start_ups);
+      start_rounds.add(start.synthdiv_ms.median, start.floor_ms.median);
+      same_first_screen = same_first_screen && start.same_first_screen;
+    });
+    std::printf("round %d of %d: key echo %s, start-up %s\n", round, options.rounds,
+                echo_rounds.ratios.empty() ? "-" : ratio_text(echo_rounds.ratios.back(), 1).c_str(),
+                start_rounds.ratios.empty() ? "-" : ratio_text(start_rounds.ratios.back(), 1).c_str());
+    std::fflush(stdout);
+  }
+  if (!echo_rounds.ratios.empty()) {
+    rows.push_back(rounds_row("key echo, median of " + std::to_string(options.echo.typed_keys) + " a round",
+                              echo_rounds, microseconds_text, "<= 1.05x floor", kEchoGoalRatio));
+  }
+  if (last_echo) {
+    add_echo_rows(*last_echo, rows);
     char note[160];
-    std::snprintf(note, sizeof note, "bytes per typed echo: synthdiv %.2f, floor %.2f", echo.synthdiv.bytes_per_typed_echo,
-                  echo.floor.bytes_per_typed_echo);
+    std::snprintf(note, sizeof note, "bytes per typed echo: synthdiv %.2f, floor %.2f",
+                  last_echo->synthdiv.bytes_per_typed_echo, last_echo->floor.bytes_per_typed_echo);
     notes.emplace_back(note);
-    floor_peak_kb = echo.floor_peak_kb;
-  });
+  }
+  if (!start_rounds.ratios.empty()) {
+    rows.push_back(rounds_row("start-up to first screen, median of " + std::to_string(options.start_ups) + " a round",
+                              start_rounds, milliseconds_text, "<= 1.10x floor", kStartUpGoalRatio));
+    if (!same_first_screen) notes.emplace_back("the start-up floor no longer writes synthdiv's first screen: update first_screen.c");
+  }
   all &= attempt("Esc", [&] {
     add_escape_rows(measure_escape_erase(options.programs.synthdiv, options.escapes, options.echo.gap), rows);
   });
-  all &= attempt("start-up", [&] { add_start_up_row(measure_start_up(options.programs, options.start_ups), rows); });
   all &= attempt("wire session", [&] {
     const WireFigures wire = measure_wire_session(options.programs.synthdiv);
     add_wire_rows(wire, rows, notes);
@@ -219,7 +280,7 @@ int main(int argc, char** argv) {
                       "< 4 MiB", *wire.peak_kb < kPeakGoalKb});
     }
     notes.push_back("wait4 ru_maxrss of synthdiv: " + std::to_string(wire.max_rss_kb) +
-                    " kB (may count pages copied from this driver at the fork)");
+                    " kB (may count this driver's own pages, shared with it until it started)");
     notes.push_back("scripted session exit status: " + std::to_string(wire.exit_status));
     if (options.frames) frames = wire;
   });

@@ -10,11 +10,13 @@
 
 namespace synthdiv::latency {
 
-// The two programs measured side by side, and what each shows once it is
-// ready for keys: synthdiv's title row, the floor's greeting.
+// The programs measured side by side, and what each shows once it is ready
+// for keys: synthdiv's title row, the echo floor's greeting. The start-up
+// floor shows synthdiv's own first screen.
 struct Programs {
   std::string synthdiv;
-  std::string floor;
+  std::string floor;         // echoes each key
+  std::string screen_floor;  // draws the first screen
 };
 
 inline constexpr std::string_view kSynthdivReady = "Synthetic Division";

@@ -1,8 +1,11 @@
 #include "pty_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,26 +42,65 @@ std::vector<std::string> terminal_environment() {
   return out;
 }
 
+// Posix_spawn's attributes and file actions, released however the start ends.
+struct SpawnSetup {
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t actions;
+  SpawnSetup() {
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawn_file_actions_init(&actions);
+  }
+  ~SpawnSetup() {
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+void check(int error, const char* what) {
+  if (error != 0) throw std::system_error(error, std::generic_category(), what);
+}
+
 }  // namespace
 
+// Started with posix_spawn, not forkpty: forking this driver cost 4-8 ms
+// before the program ran at all, more than the program's own start-up, even
+// for a program that only says hello.
 PtyProcess::PtyProcess(const std::string& program, int rows, int columns) {
+  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master_ < 0) throw std::system_error(errno, std::generic_category(), "posix_openpt");
+  char terminal[128];
+  if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 || ::ptsname_r(master_, terminal, sizeof terminal) != 0) {
+    const int error = errno;
+    ::close(master_);
+    throw std::system_error(error, std::generic_category(), "the terminal's other side");
+  }
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
-  // Built before the fork: the child only calls what is safe there.
+  ::ioctl(master_, TIOCSWINSZ, &size);
+
   std::vector<std::string> environment = terminal_environment();
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  started_ = Clock::now();
-  const pid_t pid = ::forkpty(&master_, nullptr, nullptr, &size);
-  if (pid < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
-  if (pid == 0) {
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ::execve(program.c_str(), argv, envp.data());
-    ::_exit(127);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+  // A session of its own, whose first terminal opened (standard input)
+  // becomes its controlling terminal, as a terminal emulator starts a shell.
+  SpawnSetup setup;
+  try {
+    check(::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSID), "posix_spawnattr_setflags");
+    check(::posix_spawn_file_actions_addopen(&setup.actions, 0, terminal, O_RDWR, 0), "posix_spawn_file_actions_addopen");
+    check(::posix_spawn_file_actions_adddup2(&setup.actions, 0, 1), "posix_spawn_file_actions_adddup2");
+    check(::posix_spawn_file_actions_adddup2(&setup.actions, 0, 2), "posix_spawn_file_actions_adddup2");
+    started_ = Clock::now();
+    check(::posix_spawn(&pid_, program.c_str(), &setup.actions, &setup.attributes, argv, envp.data()), "posix_spawn");
+  } catch (...) {
+    ::close(master_);
+    throw;
   }
-  pid_ = pid;
 }
 
 PtyProcess::~PtyProcess() {

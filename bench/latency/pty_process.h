@@ -25,7 +25,7 @@ class PtyProcess {
   PtyProcess(const PtyProcess&) = delete;
   PtyProcess& operator=(const PtyProcess&) = delete;
 
-  // Taken just before the fork: start-up is measured from here.
+  // Taken just before the program is spawned: start-up is measured from here.
   Clock::time_point started() const { return started_; }
   pid_t pid() const { return pid_; }
   // The terminal's other side is gone (the program ended or closed it).

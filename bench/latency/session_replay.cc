@@ -14,8 +14,9 @@ class RecordingBackend : public console::Backend {
  public:
   RecordingBackend(std::string_view typed, ReplayedSession& session) : typed_(typed), session_(session) {}
 
-  console::KeyEvent wait_for_key(const console::Screen& screen, console::Wait) override {
+  console::KeyEvent wait_for_key(const console::Screen& screen, console::Wait wait) override {
     session_.screens.push_back(screen);
+    session_.cursor_shown.push_back(wait == console::Wait::kLine);
     if (next_ >= typed_.size()) {
       out_of_keys_ = true;
       return console::end_of_input();
@@ -26,6 +27,7 @@ class RecordingBackend : public console::Backend {
 
   void close(const console::Screen& screen) override {
     session_.screens.push_back(screen);
+    session_.cursor_shown.push_back(true);
     session_.closed = !out_of_keys_;
   }
 

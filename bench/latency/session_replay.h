@@ -13,6 +13,8 @@ namespace synthdiv::latency {
 // '\r' in `typed` is Enter.
 struct ReplayedSession {
   std::vector<console::Screen> screens;
+  // Whether each screen shows the cursor: while a line is read, and at the end.
+  std::vector<bool> cursor_shown;
   bool closed = false;  // the program ended by itself, not for want of keys
   int exit_status = 0;
 };

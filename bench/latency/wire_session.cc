@@ -8,6 +8,12 @@
 #include "session_replay.h"
 
 namespace synthdiv::latency {
+namespace {
+
+constexpr int kVisibilityBytes = 6;   // ESC [ ? 2 5 h, or l
+constexpr int kFirstResetBytes = 10;  // ESC [ m, ESC [ 2 J, ESC [ H
+
+}  // namespace
 
 WireFigures measure_wire_session(const std::string& program) {
   const ReplayedSession model = replay_session(kScriptedSession);
@@ -28,7 +34,8 @@ WireFigures measure_wire_session(const std::string& program) {
     throw std::runtime_error("synthdiv showed no first screen");
   }
   console::Screen blank;
-  figures.frames.push_back({std::nullopt, first.size(), changed_cells(blank, model.screens[0])});
+  figures.frames.push_back(
+      {std::nullopt, first.size(), changed_cells(blank, model.screens[0]), kFirstResetBytes + kVisibilityBytes});
 
   for (std::size_t i = 0; i < kScriptedSession.size(); ++i) {
     const char key = kScriptedSession[i];
@@ -41,7 +48,8 @@ WireFigures measure_wire_session(const std::string& program) {
                                                 : std::chrono::duration_cast<Clock::duration>(kQuietAfterFrame * 3);
     std::string bytes = synthdiv.read_until_quiet(first_byte, last ? kAnswerDeadline : kQuietAfterFrame);
     if (ideal.any() && bytes.empty()) throw std::runtime_error("synthdiv did not update the screen for a key");
-    figures.frames.push_back({key, bytes.size(), ideal});
+    const int state = model.cursor_shown[i] != model.cursor_shown[i + 1] ? kVisibilityBytes : 0;
+    figures.frames.push_back({key, bytes.size(), ideal, state});
   }
   const rusage usage = synthdiv.wait_for_exit(kAnswerDeadline);
   figures.max_rss_kb = usage.ru_maxrss;

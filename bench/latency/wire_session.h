@@ -15,11 +15,18 @@ namespace synthdiv::latency {
 inline constexpr std::string_view kScriptedSession = "1\r-6\r11\r-6\r\r2\r -1\r \r";
 
 // One update: the key that caused it (none for the first screen), the bytes
-// the program wrote for it, and what an ideal update would have sent.
+// the program wrote for it, and what an ideal update would have sent: the
+// changed cells and the cheapest moves, and the terminal state any update
+// must set besides, which is the cursor shown or hidden where the screen
+// changes that (ESC [ ? 25 h or l), and before the first screen the
+// terminal's own colours, an erased display and the cursor brought home
+// (ESC [ m, ESC [ 2 J, ESC [ H) with the cursor's visibility said once.
 struct WireFrame {
   std::optional<char> key;
   std::size_t wire_bytes = 0;
   ChangedCells ideal;
+  int state_bytes = 0;
+  int ideal_bytes() const { return ideal.bytes() + state_bytes; }
 };
 
 struct WireFigures {
