@@ -47,8 +47,9 @@ int radix_digit_value(char c) {
 }
 
 // The text after "&": a base letter, then digits into an unsigned 16-bit
-// value read as signed. No digit, or more than 16 bits, reads as 0.
-Real read_radix_form(std::string_view t) {
+// value read as signed. No digit, or more than 16 bits, reads as 0. The
+// end counts from the start of t, and is 0 without a digit.
+NumberReading read_radix_form(std::string_view t) {
   std::size_t i = 0;
   unsigned base = 8;
   if (i < t.size()) {
@@ -71,9 +72,11 @@ Real read_radix_form(std::string_view t) {
       too_wide = value > 0xffff;
     }
   }
-  if (!any_digit || too_wide) return 0;
-  return static_cast<Real>(value >= 0x8000 ? static_cast<std::int32_t>(value) - 0x10000
-                                           : static_cast<std::int32_t>(value));
+  if (!any_digit) return {0, 0};
+  if (too_wide) return {0, i};
+  return {static_cast<Real>(value >= 0x8000 ? static_cast<std::int32_t>(value) - 0x10000
+                                            : static_cast<std::int32_t>(value)),
+          i};
 }
 
 // How many of the eight characters in v, from the first, are digits: a
@@ -167,11 +170,14 @@ Real with_sign(bool negative, const Real& magnitude) { return negative ? -magnit
 
 }  // namespace
 
-Real number_reading(std::string_view t) {
+NumberReading read_number(std::string_view t) {
   std::size_t i = 0;
   const std::size_t end = t.size();
   while (i < end && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')) ++i;
-  if (i < end && t[i] == '&') return read_radix_form(t.substr(i + 1));
+  if (i < end && t[i] == '&') {
+    const NumberReading radix = read_radix_form(t.substr(i + 1));
+    return {radix.value, radix.end == 0 ? 0 : i + 1 + radix.end};
+  }
 
   // A sign or none, counted in without a branch: signs come at random, and
   // the branch measured slower.
@@ -198,10 +204,11 @@ Real number_reading(std::string_view t) {
   const char next = j < end ? static_cast<char>(t[j] | 0x20) : '\0';  // an exponent letter in either case
   const bool all_digits_kept = digits <= static_cast<std::size_t>(kMostDigitsKept);
   if (all_digits_kept && next != 'e' && next != 'd') {
-    if (kept == 0) return with_sign(negative, 0);
+    const std::size_t number_end = digits == 0 ? 0 : j;
+    if (kept == 0) return {with_sign(negative, 0), number_end};
     const Real m = signed_mantissa(negative, kept);
-    if (decimals == 0) return m;
-    return m / kExactPowerOfTenDivisors[decimals];
+    if (decimals == 0) return {m, number_end};
+    return {m / kExactPowerOfTenDivisors[decimals], number_end};
   }
 
   // Mantissa: M holds the first 18 significant digits exactly; the order
@@ -248,10 +255,11 @@ Real number_reading(std::string_view t) {
     if (exponent_negative) exponent = -exponent;
   }
 
-  if (significant_count == 0) return with_sign(negative, 0);
+  const std::size_t number_end = digits == 0 ? 0 : i;
+  if (significant_count == 0) return {with_sign(negative, 0), number_end};
   order += exponent;
-  if (order >= kOrderTooLarge) return with_sign(negative, kSaturatedMagnitude);
-  if (order < kSmallestExactOrder) return with_sign(negative, 0);
+  if (order >= kOrderTooLarge) return {with_sign(negative, kSaturatedMagnitude), number_end};
+  if (order < kSmallestExactOrder) return {with_sign(negative, 0), number_end};
 
   const int q = static_cast<int>(order) - kept_count;
   const Real m = signed_mantissa(negative, kept);
@@ -259,13 +267,13 @@ Real number_reading(std::string_view t) {
   // exact table entry, taken directly so that no 1 is stored for the call.
   // For q = 0 (an integer, the commonest text) the quotient by the exact 1
   // is M itself, and leaving the division out saves a tenth of the time.
-  if (q == 0) return m;
+  if (q == 0) return {m, number_end};
   const int a = q < 0 ? -q : q;
   if (a < static_cast<int>(kExactPowersOfTen.size())) {
     const auto index = static_cast<unsigned>(a);
-    return q > 0 ? m * kExactPowersOfTen[index] : m / kExactPowerOfTenDivisors[index];
+    return {q > 0 ? m * kExactPowersOfTen[index] : m / kExactPowerOfTenDivisors[index], number_end};
   }
-  return scaled_by_large_power(m, q);
+  return {scaled_by_large_power(m, q), number_end};
 }
 
 }  // namespace synthdiv::numtext

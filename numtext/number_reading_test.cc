@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <string>
 
 #include "numtext/canonical_text.h"
@@ -121,6 +122,24 @@ TEST(NumberReading, ExtremeOrdersKeepTheirDigits) {
                                      std::pair{"1E-4914", "1E-4914"},
                                      std::pair{"123456789012345678E-4931", "1.23456789012346E-4914"}}) {
     EXPECT_EQ(canonical_number_text(number_reading(typed)), shown) << typed;
+  }
+}
+
+// Where the number ends: past the exponent's letter and sign even without
+// its digits, past a too-wide radix form, and 0 whenever no digit was read.
+TEST(NumberReading, TellsWhereTheNumberEnds) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"12.5e-3x", 7}, {"  -3/4", 4},  {"&HFFz", 4},  {"-", 0},       {"", 0},
+      {".", 0},        {"&H", 0},      {"x", 0},      {"+-5", 0},     {"E5", 0},
+      {"-0", 2},       {"5.", 2},      {"1.2.3", 3},  {"1E-x", 3},    {"1e", 2},
+      {"\t\n-.25 ", 6}, {"&H10000", 7}, {"&O8", 0},    {"&17", 3},     {"-&H10", 0},
+      {"12345678901234567891,", 20},   {"1E99999999999999999999", 22},
+      {"0000000000000000000000012.5/", 27},
+  };
+  for (const auto& [text, end] : cases) {
+    const NumberReading reading = read_number(text);
+    EXPECT_EQ(reading.end, end) << '"' << text << '"';
+    EXPECT_TRUE(reading.value == number_reading(text)) << '"' << text << '"';
   }
 }
 
