@@ -143,9 +143,8 @@ TEST(NumberReading, TellsWhereTheNumberEnds) {
   }
 }
 
-// Short texts are read eight characters at a time from a padded copy, long
-// ones character by character; blanks after a text end the number, so
-// both ways must give the same reading.
+// Blanks after a text end the number, so they change no reading, also
+// where the digits run up to the text's last character.
 TEST(NumberReading, ShortAndLongTextsReadAlike) {
   std::mt19937_64 engine(17);
   const std::string alphabet = "00123456789999..--+eEdD &H";
@@ -160,10 +159,10 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
   }
 }
 
-// Texts of at most eighteen digits take a shorter way; nineteen zeros in
-// front change no value but force the general way, so both must agree bit
-// for bit on every such shape, around the eighteen kept digits above all,
-// with or without an exponent, and with whatever follows the number.
+// Nineteen zeros in front change no value, though they make every text
+// longer than the eighteen kept digits: the readings agree bit for bit on
+// every shape, around the eighteen kept digits above all, with or without
+// an exponent, and with whatever follows the number.
 TEST(NumberReading, ShortTextsReadAsWithManyZerosInFront) {
   std::mt19937_64 engine(29);
   const char* const blanks[] = {"", " ", "\t", " \t\n"};
