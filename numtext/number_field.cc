@@ -21,14 +21,15 @@ std::string number_field_text(const Real& value, int width) {
   // with a "0" before a leading point where there is room. Measured 74 to
   // 60 ns per field (snprintf "%7.*Lf" 170 ns). Credit: it follows from the
   // mask rule, and the property test holds it to the mask printing.
-  if (text.size() <= columns && std::find(text.begin(), text.end(), 'E') == text.end()) {
-    const std::size_t sign = text[0] == '-' ? 1 : 0;
-    const bool zero = text.size() < columns && text[sign] == '.';
+  if (text.size() <= columns && std::none_of(text.begin(), text.end(), [](char c) { return c == 'E'; })) {
+    const bool negative = text[0] == '-';
+    const std::string_view rest = text.substr(negative ? 1 : 0);
+    const bool zero = text.size() < columns && rest[0] == '.';
     std::string field(columns, ' ');
     char* out = field.data() + (columns - text.size() - (zero ? 1 : 0));
-    out = std::copy_n(text.data(), sign, out);
+    if (negative) *out++ = '-';
     if (zero) *out++ = '0';
-    std::copy(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(), out);
+    std::copy(rest.begin(), rest.end(), out);
     return field;
   }
 
