@@ -18,9 +18,9 @@ std::string number_field_text(const Real& value, int width) {
 
   // Shortcut "a text that fits is its own field": the mask made from a text
   // that fits, without an exponent part, prints that text right-aligned,
-  // with a "0" before a leading point where there is room. Measured 74 to
-  // 60 ns per field (snprintf "%7.*Lf" 170 ns). Credit: it follows from the
-  // mask rule, and the property test holds it to the mask printing.
+  // with a "0" before a leading point where there is room. Measured 67 to
+  // 59 ns per field, against 157 ns for snprintf "%7.*Lf". Credit: it
+  // follows from the mask rule, and the property test holds it to that.
   if (text.size() <= columns && std::none_of(text.begin(), text.end(), [](char c) { return c == 'E'; })) {
     const bool negative = text[0] == '-';
     const std::string_view rest = text.substr(negative ? 1 : 0);
