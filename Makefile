@@ -59,6 +59,10 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	./bench/run_all.sh build/bench
+	# The number benchmark again with the software real, against the same floors.
+	cmake --preset bench -B build/bench-soft -DSYNTHDIV_SOFT_REAL=ON >/dev/null
+	cmake --build build/bench-soft --target numtext_bench
+	./build/bench-soft/bench/numtext_bench
 
 # A Debian package of the release build: build/package/synthdiv_<version>-<revision>_<arch>.deb
 package: build

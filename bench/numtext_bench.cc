@@ -1,14 +1,14 @@
 // The number paths beside what a C++ programmer would otherwise call
-// (snprintf, strtold) and beside a floor: the least work any exact
-// conversion has to do, one scaling by a power of ten and 18 digits.
-// The headline figures run over ordinary values, the kind a user types and
-// the division makes; huge and tiny magnitudes, where the C library takes
-// microseconds, are a row of their own so they cannot swell the headline.
-// Every set is fixed and seeded; the summary gives ns per value and ratios.
+// (snprintf, strtold) and beside the least work any exact conversion has
+// to do, one scaling by a power of ten and 18 digits. The headline figures
+// run over ordinary values, the kind a user types and the division makes;
+// huge and tiny magnitudes, where the C library takes microseconds, are a
+// row of their own so they cannot swell the headline. Every set is fixed
+// and seeded; the summary gives ns per value, the speed-up over the C
+// library and, for the headline rows, the speed-up each must reach at least.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +22,7 @@
 #include "numtext/digit_writing.h"
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
+#include "numtext/power_of_ten.h"
 #include "numtext/real_bits.h"
 #include "standing_figures.h"
 
@@ -129,18 +130,9 @@ double fastest(const std::vector<double>& times) { return *std::min_element(time
   BENCHMARK(function)->MinWarmUpTime(0.1)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true) \
       ->ComputeStatistics("fastest", fastest)
 
-// --- floors -----------------------------------------------------------------
+// --- the least work -----------------------------------------------------------
 
-// Every power of ten up to 10^27 fits the 64-bit significand exactly.
-constexpr std::array<Real, 28> kExactPowersOfTen = [] {
-  std::array<Real, 28> powers{};
-  Real p = 1;
-  for (Real& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}();
+using synthdiv::numtext::kExactPowersOfTen;
 
 // One scaling (by an exact power, clamped: a cost, not a conversion), the
 // rounding to an 18-digit integer and its 18 digits.
@@ -149,8 +141,7 @@ void floor_to_text(const Real& x, char* out) {
   const int n = std::clamp(17 - ((e * 19728) >> 16), -27, 27);
   const Real m = synthdiv::numtext::absolute_value(x);
   const Real scaled = n >= 0 ? m * kExactPowersOfTen[n] : m / kExactPowersOfTen[-n];
-  const Real shifted = std::min<Real>(scaled, 0x1p62L) + 0x1p63L;
-  const std::uint64_t y = synthdiv::numtext::bits_of(shifted).significand - (std::uint64_t{1} << 63);
+  const std::uint64_t y = synthdiv::numtext::nearest_whole_number(std::min<Real>(scaled, 0x1p62L));
   synthdiv::numtext::write_fixed_digits(y, 18, out);
 }
 
@@ -303,31 +294,36 @@ void print_summary(const StandingFigures& ns_per_value) {
     const char* title;
     const char* ours;
     const char* baseline;
-    const char* floor;
+    const char* least;
     const char* baseline_name;
+    double floor;  // the least speed-up over the baseline it must have; 0 for none
   };
-  // The number field's floor is the same as the text's: one scaling and
-  // 18 digits written.
+  // The number field's least work is the same as the text's: one scaling
+  // and 18 digits written.
   const Row rows[] = {
       {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
-       "BM_canonical_text_floor", "snprintf %.15Lg"},
+       "BM_canonical_text_floor", "snprintf %.15Lg", 4},
       {"  (huge and tiny)", "BM_canonical_text_extreme_ours", "BM_canonical_text_extreme_snprintf_15Lg",
-       "BM_canonical_text_extreme_floor", "snprintf %.15Lg"},
+       "BM_canonical_text_extreme_floor", "snprintf %.15Lg", 0},
       {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
-       "strtold"},
+       "strtold", 3},
       {"  (huge and tiny)", "BM_number_reading_extreme_ours", "BM_number_reading_extreme_strtold",
-       "BM_number_reading_extreme_floor", "strtold"},
+       "BM_number_reading_extreme_floor", "strtold", 0},
       {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
-       "snprintf %7.*Lf"},
+       "snprintf %7.*Lf", 3},
   };
-  std::printf("\n%-24s %10s %10s %10s   %-16s %14s %12s\n", "ns per value", "ours", "baseline", "floor",
-              "baseline is", "baseline/ours", "ours/floor");
+  std::printf("\n%-24s %10s %10s %10s   %-16s %14s %7s %7s %12s\n", "ns per value", "ours", "baseline", "least",
+              "baseline is", "baseline/ours", "floor", "", "ours/least");
   for (const Row& row : rows) {
     const double ours = ns_per_value[row.ours], baseline = ns_per_value[row.baseline],
-                 floor = ns_per_value[row.floor];
-    if (ours <= 0 || baseline <= 0 || floor <= 0) continue;  // filtered out of this run
-    std::printf("%-24s %10.1f %10.1f %10.1f   %-16s %13.1fx %11.2fx\n", row.title, ours, baseline, floor,
-                row.baseline_name, baseline / ours, ours / floor);
+                 least = ns_per_value[row.least];
+    if (ours <= 0 || baseline <= 0 || least <= 0) continue;  // filtered out of this run
+    const double speed_up = baseline / ours;
+    char floor[16] = "-";
+    if (row.floor > 0) std::snprintf(floor, sizeof floor, "%.1fx", row.floor);
+    const char* verdict = row.floor <= 0 ? "" : speed_up >= row.floor ? "met" : "BELOW";
+    std::printf("%-24s %10.1f %10.1f %10.1f   %-16s %13.1fx %7s %7s %11.2fx\n", row.title, ours, baseline, least,
+                row.baseline_name, speed_up, floor, verdict, ours / least);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
 #include "numtext/real_bits.h"
+#include "tests/doubles/real_bits_for_tests.h"
 
 namespace {
 

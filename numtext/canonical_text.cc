@@ -1,24 +1,22 @@
 #include "numtext/canonical_text.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
+#include "numtext/decimal_form.h"
 #include "numtext/digit_writing.h"
 
 namespace synthdiv::numtext {
 namespace {
 
-constexpr int kSignificantDigits = 15;
-
-// |x| = value × 10^(exponent − count): `value` has `count` digits and no
-// trailing zero.
+// |x| = 0.d1…dn × 10^exponent: `value` holds d1…dn, no trailing zero.
 struct SignificantDigits {
   std::uint64_t value;
   int count;
   int exponent;
 };
 
-// Drops k trailing zeros when there are that many.
+// Takes off k trailing zeros when there are that many.
 template <int k>
 void drop_zeros(SignificantDigits& d) {
   constexpr std::uint64_t kPower = kIntegerPowersOfTen[k];
@@ -28,88 +26,72 @@ void drop_zeros(SignificantDigits& d) {
   }
 }
 
-// The 18-digit form taken to 15 digits: the 16th digit decides, halves away
-// from zero, so ...4996 after the 15th rounds up (it is ...500 in the
-// 18-digit form); then the trailing zeros go.
+// The 18-digit form taken to kSignificantDigits digits: the next digit
+// decides, halves away from zero, so ...4996 after the last kept digit
+// rounds up (it is ...500 in the 18-digit form); then the trailing zeros go.
 SignificantDigits significant_digits(const DecimalForm& form) {
-  SignificantDigits d{form.digits / 1000, kSignificantDigits, form.exponent};
-  if ((form.digits / 100) % 10 >= 5) ++d.value;
+  const std::uint64_t with_next = form.digits / kIntegerPowersOfTen[18 - kSignificantDigits - 1];
+  SignificantDigits d{with_next / 10, kSignificantDigits, form.exponent};
+  if (with_next % 10 >= 5) ++d.value;
   if (d.value == kIntegerPowersOfTen[kSignificantDigits]) {
     d.value = kIntegerPowersOfTen[kSignificantDigits - 1];  // 999…9 became 1000…0: one place more
     ++d.exponent;
   }
-  drop_zeros<8>(d);  // at most 14 zeros: 8 + 4 + 2
+  // At most kSignificantDigits - 1 trailing zeros: steps of 8, 4, 2 and 1
+  // take off any count up to 15.
+  static_assert(kSignificantDigits <= 16, "more digits need a step of 16 zeros too");
+  drop_zeros<8>(d);
   drop_zeros<4>(d);
   drop_zeros<2>(d);
   drop_zeros<1>(d);
   return d;
 }
 
-// Up to 16 zeros as one block the compiler writes inline (the writer's
-// buffer has the room): a call per run cost the text a quarter of its speed.
-char* write_zeros(char* out, int count) {
-  std::memset(out, '0', 16);
-  return out + count;
+// The digits d1…dn, with the point after the first `whole` of them (none
+// when whole is n); returns the end.
+char* write_digits(char* out, const SignificantDigits& d, int whole) {
+  write_fixed_digits(d.value, d.count, out);
+  if (whole >= d.count) return out + d.count;
+  std::copy_backward(out + whole, out + d.count, out + d.count + 1);
+  out[whole] = '.';
+  return out + d.count + 1;
+}
+
+// The first layout that fits, written to out; returns the end.
+char* write_layout(char* out, const SignificantDigits& d) {
+  const int p = d.exponent - d.count;  // |x| = d1…dn × 10^p
+  if (p >= 0 && d.exponent <= kSignificantDigits) {  // integer form
+    return write_zeros(write_digits(out, d, d.count), p);
+  }
+  if (p < 0 && -p <= kSignificantDigits) {  // point form
+    if (d.exponent > 0) return write_digits(out, d, d.exponent);
+    *out++ = '.';
+    return write_digits(write_zeros(out, -d.exponent), d, d.count);
+  }
+  out = write_digits(out, d, 1);  // exponent form
+  const int shown = d.exponent - 1;
+  *out++ = 'E';
+  *out++ = shown < 0 ? '-' : '+';
+  return out + write_decimal(static_cast<std::uint64_t>(shown < 0 ? -shown : shown), out);
 }
 
 }  // namespace
 
-// Every form is: sign, the first `whole` digits, `trailing_zeros` zeros, the
-// point, `leading_zeros` zeros, the other digits, the exponent part.
-CanonicalLayout canonical_layout(const DecimalForm& form) {
-  CanonicalLayout layout{};
-  if (form.digits == 0) {  // "0", of either sign
-    layout.count = layout.whole = layout.exponent = 1;
-    return layout;
+std::size_t write_canonical_number_text(const Real& value, char (&text)[kLongestCanonicalText]) {
+  const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
+  char* out = text;
+  if (form.digits == 0) {  // zero of either sign and the denormals
+    *out++ = '0';
+  } else {
+    if (form.negative) *out++ = '-';
+    out = write_layout(out, significant_digits(form));
   }
-  const SignificantDigits d = significant_digits(form);
-  layout.digits = d.value;
-  layout.count = d.count;
-  layout.exponent = d.exponent;
-  layout.negative = form.negative;
-  const int p = d.exponent - d.count;  // |x| = digits × 10^p
-  if (p >= 0 && d.exponent <= kSignificantDigits) {  // integer form
-    layout.whole = d.count;
-    layout.trailing_zeros = p;
-  } else if (p < 0 && -p <= kSignificantDigits) {  // point form
-    layout.point = true;
-    layout.whole = d.exponent > 0 ? d.exponent : 0;
-    layout.leading_zeros = d.exponent > 0 ? 0 : -d.exponent;
-  } else {  // exponent form
-    layout.whole = 1;
-    layout.point = d.count > 1;
-    layout.exponent_part = true;
-  }
-  return layout;
-}
-
-std::size_t write_canonical_number_text(const CanonicalLayout& layout, char* const out) {
-  char* o = out;
-  if (layout.negative) *o++ = '-';
-  if (layout.point && layout.whole == 0) {
-    *o++ = '.';
-    o = write_zeros(o, layout.leading_zeros);
-  }
-  write_fixed_digits(layout.digits, layout.count, o);
-  if (layout.point && layout.whole > 0) {
-    std::memmove(o + layout.whole + 1, o + layout.whole, 16);  // the other digits, as one block
-    o[layout.whole] = '.';
-    ++o;
-  }
-  o = write_zeros(o + layout.count, layout.trailing_zeros);
-  if (layout.exponent_part) {
-    const int shown = layout.exponent - 1;
-    *o++ = 'E';
-    *o++ = shown < 0 ? '-' : '+';
-    o += write_decimal(static_cast<std::uint64_t>(shown < 0 ? -shown : shown), o);
-  }
-  return static_cast<std::size_t>(o - out);
+  return static_cast<std::size_t>(out - text);
 }
 
 std::string canonical_number_text(const Real& value) {
-  const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
-  char text[kCanonicalTextBuffer];
-  return std::string(text, write_canonical_number_text(canonical_layout(form), text));
+  char text[kLongestCanonicalText];
+  return std::string(text, write_canonical_number_text(value, text));
 }
 
 }  // namespace synthdiv::numtext

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "numtext/fatal_error.h"
-#include "numtext/real_bits.h"
+#include "tests/doubles/real_bits_for_tests.h"
 
 namespace synthdiv::numtext {
 namespace {

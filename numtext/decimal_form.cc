@@ -6,17 +6,6 @@
 namespace synthdiv::numtext {
 namespace {
 
-// A constant, so that no conversion from long double is left for run time.
-constexpr Real kTwoTo63 = 0x1p63L;
-
-// The nearest integer, ties to even, of 0 ≤ a < 2^63: adding 2^63 leaves a
-// unit in the last place of 1, so the addition itself rounds a (once, ties
-// to even), and the sum's significand holds 2^63 + the result.
-std::uint64_t nearest_integer(const Real& a) {
-  const Real shifted = a + kTwoTo63;
-  return bits_of(shifted).significand - (std::uint64_t{1} << 63);
-}
-
 // y / 10 to nearest, ties to even: the same as rounding the real quotient,
 // which is exact to 1/64 at this size and so never crosses a half.
 std::uint64_t tenth_to_nearest_even(std::uint64_t y) {
@@ -39,10 +28,10 @@ DecimalForm decimal_form_18(const Real& x) {
   // magnitudes (y then has 17).
   int k = (e * 19728) >> 16;
   const Real m = absolute_value(x);
-  std::uint64_t y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
+  std::uint64_t y = nearest_whole_number(scale_by_power_of_ten(m, 17 - k));
   if (y < kSmallest18Digits) {
     --k;
-    y = nearest_integer(scale_by_power_of_ten(m, 17 - k));
+    y = nearest_whole_number(scale_by_power_of_ten(m, 17 - k));
   }
   if (y >= kSmallest19Digits) {
     y = tenth_to_nearest_even(y);

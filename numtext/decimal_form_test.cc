@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "numtext/real_bits.h"
+#include "tests/doubles/real_bits_for_tests.h"
 
 namespace synthdiv::numtext {
 namespace {

@@ -11,20 +11,36 @@ inline constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The last `count` (≤ 8) digits of v, two at a time from the end.
+inline void write_short(std::uint32_t v, int count, char* out) {
+  int i = count;
+  while (i >= 2) {
+    const unsigned pair = v % 100;
+    v /= 100;
+    out[--i] = kPairs[2 * pair + 1];
+    out[--i] = kPairs[2 * pair];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + v % 10);
+}
+
 }  // namespace digit_writing_detail
 
 // Writes the last `count` (≤ 20) decimal digits of v, leading zeros
-// included, to out[0 .. count), two at a time: write_fixed_digits(42, 4, out)
-// gives "0042".
+// included, to out[0 .. count): write_fixed_digits(42, 4, out) gives
+// "0042". Eight digits at a time from the end, so that the digits within a
+// group take 32-bit steps.
 inline void write_fixed_digits(std::uint64_t v, int count, char* out) {
-  int i = count;
-  while (i >= 2) {
-    const auto pair = static_cast<unsigned>(v % 100);
-    v /= 100;
-    out[--i] = digit_writing_detail::kPairs[2 * pair + 1];
-    out[--i] = digit_writing_detail::kPairs[2 * pair];
+  for (; count > 8; count -= 8) {
+    digit_writing_detail::write_short(static_cast<std::uint32_t>(v % 100'000'000), 8, out + count - 8);
+    v /= 100'000'000;
   }
-  if (i == 1) out[0] = static_cast<char>('0' + v % 10);
+  digit_writing_detail::write_short(static_cast<std::uint32_t>(v % 100'000'000), count, out);
+}
+
+// Writes `count` zeros (none for a count below 1); returns the end.
+inline char* write_zeros(char* out, std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) *out++ = '0';
+  return out;
 }
 
 // How many decimal digits v has without leading zeros (1 for 0).

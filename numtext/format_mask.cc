@@ -4,12 +4,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "numtext/decimal_form.h"
 #include "numtext/digit_writing.h"
 
 namespace synthdiv::numtext {
 namespace {
 
 constexpr std::int64_t kFormDigits = 18;
+
+// The digit field from a mask's first character: "#####.#E+" has 5 integer
+// positions, 1 fraction position and the point, in 7 characters.
+struct DigitField {
+  std::int64_t integer_positions = 0;
+  std::int64_t fraction_positions = 0;
+  bool point = false;
+
+  std::size_t length() const {
+    return static_cast<std::size_t>(integer_positions + fraction_positions + (point ? 1 : 0));
+  }
+};
 
 DigitField read_digit_field(std::string_view mask) {
   DigitField field;
@@ -88,13 +101,6 @@ KeptDigits kept_digits(std::uint64_t digits, std::int64_t leading_zeros, std::in
   return kept;
 }
 
-// Plain loops for the zeros and the point: the runs are a few characters,
-// shorter than the call to the library that would move them.
-char* write_zeros(char* out, std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) *out++ = '0';
-  return out;
-}
-
 char* write_kept_digits(char* out, const KeptDigits& kept) {
   out = write_zeros(out, kept.zeros_before);
   write_fixed_digits(kept.rounded, kept.middle, out);
@@ -138,8 +144,6 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
   if (literal != 0) copy_literal_text(rest, out);
   return text;
 }
-
-}  // namespace
 
 std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form) {
   if (field.integer_positions + field.fraction_positions == 0) throw FatalError{5, FailingPlace::kFormatWithMask};
@@ -196,6 +200,8 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
   text.zero_before_point = p > 0;
   return lay_out(text, kept, n, {}, rest);
 }
+
+}  // namespace
 
 std::string format_with_mask(std::string_view mask, const Real& value) {
   // A value that is not finite fails before a mask without a digit position.

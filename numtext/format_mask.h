@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "numtext/decimal_form.h"
 #include "numtext/real.h"
 
 namespace synthdiv::numtext {
@@ -26,23 +23,5 @@ namespace synthdiv::numtext {
 // A mask without a digit position is the fatal error report, code 5; a
 // value that is not a finite real, code 6.
 std::string format_with_mask(std::string_view mask, const Real& value);
-
-// The digit field from a mask's first character: "#####.#E+" has 5 integer
-// positions, 1 fraction position and the point, in 7 characters.
-struct DigitField {
-  std::int64_t integer_positions = 0;
-  std::int64_t fraction_positions = 0;
-  bool point = false;
-
-  std::size_t length() const {
-    return static_cast<std::size_t>(integer_positions + fraction_positions + (point ? 1 : 0));
-  }
-};
-
-// The same printing for a mask already read: its digit field, and `rest`,
-// the mask after it. The number field knows its digit field without
-// writing the mask out and reading it back, which costs a sixth of its time
-// and its speed goal.
-std::string format_with_digit_field(const DigitField& field, std::string_view rest, const DecimalForm& form);
 
 }  // namespace synthdiv::numtext

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <string>
 
 #include "numtext/canonical_text.h"
@@ -124,9 +125,26 @@ TEST(NumberReading, ExtremeOrdersKeepTheirDigits) {
   }
 }
 
-// Short texts are read eight characters at a time from a padded copy, long
-// ones character by character; blanks after a text end the number, so
-// both ways must give the same reading.
+// Where the number ends: past the exponent's letter and sign even without
+// its digits, past a too-wide radix form, and 0 whenever no digit was read.
+TEST(NumberReading, TellsWhereTheNumberEnds) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"12.5e-3x", 7}, {"  -3/4", 4},  {"&HFFz", 4},  {"-", 0},       {"", 0},
+      {".", 0},        {"&H", 0},      {"x", 0},      {"+-5", 0},     {"E5", 0},
+      {"-0", 2},       {"5.", 2},      {"1.2.3", 3},  {"1E-x", 3},    {"1e", 2},
+      {"\t\n-.25 ", 6}, {"&H10000", 7}, {"&O8", 0},    {"&17", 3},     {"-&H10", 0},
+      {"12345678901234567891,", 20},   {"1E99999999999999999999", 22},
+      {"0000000000000000000000012.5/", 27},
+  };
+  for (const auto& [text, end] : cases) {
+    const NumberReading reading = read_number(text);
+    EXPECT_EQ(reading.end, end) << '"' << text << '"';
+    EXPECT_TRUE(reading.value == number_reading(text)) << '"' << text << '"';
+  }
+}
+
+// Blanks after a text end the number, so they change no reading, also
+// where the digits run up to the text's last character.
 TEST(NumberReading, ShortAndLongTextsReadAlike) {
   std::mt19937_64 engine(17);
   const std::string alphabet = "00123456789999..--+eEdD &H";
@@ -141,10 +159,10 @@ TEST(NumberReading, ShortAndLongTextsReadAlike) {
   }
 }
 
-// Texts of at most eighteen digits take a shorter way; nineteen zeros in
-// front change no value but force the general way, so both must agree bit
-// for bit on every such shape, around the eighteen kept digits above all,
-// with or without an exponent, and with whatever follows the number.
+// Nineteen zeros in front change no value, though they make every text
+// longer than the eighteen kept digits: the readings agree bit for bit on
+// every shape, around the eighteen kept digits above all, with or without
+// an exponent, and with whatever follows the number.
 TEST(NumberReading, ShortTextsReadAsWithManyZerosInFront) {
   std::mt19937_64 engine(29);
   const char* const blanks[] = {"", " ", "\t", " \t\n"};

@@ -12,7 +12,7 @@
 #include "numtext/format_mask.h"
 #include "numtext/number_field.h"
 #include "numtext/number_reading.h"
-#include "numtext/real_bits.h"
+#include "tests/doubles/real_bits_for_tests.h"
 
 namespace synthdiv::numtext {
 namespace {

@@ -25,8 +25,7 @@ constexpr int kLargestFactor = 8191;  // every bit of a div 8 has a table entry
 
 }  // namespace
 
-Real power_of_ten_factor(int a) {
-  if (a < static_cast<int>(kExactPowersOfTen.size())) return kExactPowersOfTen[static_cast<unsigned>(a)];
+Real large_power_of_ten_factor(int a) {
   Real p = kExactPowersOfTen[static_cast<unsigned>(a % 8)];
   unsigned bits = static_cast<unsigned>(a / 8);
   for (unsigned i = 0; bits != 0; ++i, bits >>= 1) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <utility>
 
 #include "numtext/real.h"
 
@@ -19,15 +17,15 @@ inline constexpr std::array<Real, 28> kExactPowersOfTen = [] {
   return powers;
 }();
 
-// The same powers as divisors, for the quotients by them.
-inline constexpr std::array<RealDivisor, kExactPowersOfTen.size()> kExactPowerOfTenDivisors =
-    []<std::size_t... i>(std::index_sequence<i...>) {
-      return std::array<RealDivisor, sizeof...(i)>{RealDivisor(kExactPowersOfTen[i])...};
-    }(std::make_index_sequence<kExactPowersOfTen.size()>{});
+// The factor P of the rule below for 28 ≤ a ≤ 8191, where it is rounded.
+Real large_power_of_ten_factor(int a);
 
 // The factor P of the rule below for 0 ≤ a ≤ 8191: 10^a as the rule
-// rounds it.
-Real power_of_ten_factor(int a);
+// rounds it, exact up to 10^27.
+inline Real power_of_ten_factor(int a) {
+  if (a < static_cast<int>(kExactPowersOfTen.size())) return kExactPowersOfTen[static_cast<unsigned>(a)];
+  return large_power_of_ten_factor(a);
+}
 
 // The rule for |n| > 27, where the factor is not exact.
 Real scale_by_large_power_of_ten(const Real& r, int n);
@@ -46,7 +44,7 @@ inline Real scale_by_power_of_ten(const Real& r, int n) {
   // gives the rule's value without multiplying.
   const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
   if (magnitude >= kExactPowersOfTen.size()) return scale_by_large_power_of_ten(r, n);
-  return n < 0 ? r / kExactPowerOfTenDivisors[magnitude] : r * kExactPowersOfTen[magnitude];
+  return n < 0 ? r / kExactPowersOfTen[magnitude] : r * kExactPowersOfTen[magnitude];
 }
 
 }  // namespace synthdiv::numtext

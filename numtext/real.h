@@ -15,22 +15,32 @@
 namespace synthdiv::numtext {
 
 using Real = SoftReal;
-// A divisor kept for many quotients; the software real saves its reciprocal.
-using RealDivisor = SoftRealDivisor;
 
 inline Real absolute_value(const Real& x) { return Real::from_bits(x.significand(), x.sign_and_exponent() & 0x7fff); }
+
+// The nearest whole number, ties to even, of 0 ≤ x < 2^63.
+inline std::uint64_t nearest_whole_number(const Real& x) { return x.nearest_whole_number(); }
 
 }  // namespace synthdiv::numtext
 #else
 #include <cmath>
+#include <cstdint>
+
+#include "numtext/x87_bytes.h"
 #define SYNTHDIV_REAL_IS_SOFTWARE 0
 
 namespace synthdiv::numtext {
 
 using Real = long double;
-using RealDivisor = long double;
 
 inline Real absolute_value(const Real& x) { return std::fabs(x); }
+
+// The nearest whole number, ties to even, of 0 ≤ x < 2^63: adding 2^63
+// leaves a unit in the last place of 1, so the addition itself rounds x
+// (once, ties to even), and the sum's significand holds 2^63 + the result.
+inline std::uint64_t nearest_whole_number(const Real& x) {
+  return x87_bits(x + 0x1p63L).significand - (std::uint64_t{1} << 63);
+}
 
 }  // namespace synthdiv::numtext
 #endif

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include "numtext/x87_bytes.h"
 
 namespace synthdiv::numtext {
 
@@ -43,12 +45,10 @@ class SoftReal {
   // Exact for every integer type (64 bits fit the significand).
   template <std::integral T>
   constexpr SoftReal(T value) {  // NOLINT: converts implicitly, as a long double would
-    // The magnitude by arithmetic, not a branch on the sign: measured
-    // faster in the number reading, where signs come at random.
     const bool negative = value < 0;
-    const std::uint64_t all_if_negative = 0 - static_cast<std::uint64_t>(negative);
-    const std::uint64_t magnitude = (static_cast<std::uint64_t>(value) ^ all_if_negative) - all_if_negative;
-    *this = from_unsigned(negative, magnitude);
+    // Negated as unsigned, so that the least value of T has its magnitude too.
+    const auto bits = static_cast<std::uint64_t>(value);
+    *this = from_unsigned(negative, negative ? 0 - bits : bits);
   }
 
   // Rounded once to nearest where the source has more precision.
@@ -67,41 +67,27 @@ class SoftReal {
   constexpr std::uint64_t significand() const { return significand_; }
   constexpr std::uint16_t sign_and_exponent() const { return sign_and_exponent_; }
 
-  // Toward zero, as a built-in conversion; values out of the target's range
-  // give its nearest end (a built-in conversion would be undefined there).
-  template <std::integral T>
-    requires(!std::same_as<T, bool>)  // `if (x)` would truncate: compare with 0 instead
-  constexpr explicit operator T() const {
-    const Unpacked u = unpack(*this);
-    if (u.kind == Kind::kZero) return 0;
-    if (u.kind != Kind::kFinite) return u.negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-    Wide magnitude = 0;
-    if (u.exponent >= 0) {
-      magnitude = u.exponent >= 64 ? ~Wide{0} : Wide{u.significand} << u.exponent;
-    } else if (u.exponent > -64) {
-      magnitude = u.significand >> -u.exponent;
-    }
-    constexpr Wide kTop = static_cast<Wide>(std::numeric_limits<T>::max());
-    if (!u.negative) return magnitude > kTop ? std::numeric_limits<T>::max() : static_cast<T>(magnitude);
-    if constexpr (std::is_unsigned_v<T>) {
-      return 0;
-    } else {
-      return magnitude > kTop ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(magnitude));
-    }
+  // The nearest whole number, ties to even, of a finite 0 ≤ x < 2^64, as
+  // the hardware rounds to an integer; worked out on the bits.
+  constexpr std::uint64_t nearest_whole_number() const {
+    const int places = kBias + 63 - (sign_and_exponent_ & kLargestExponentField);  // bits below the units
+    if (places <= 0) return significand_;  // 2^63 ≤ x < 2^64: whole already
+    if (places > 64) return 0;             // below one half
+    const std::uint64_t whole = places == 64 ? 0 : significand_ >> places;
+    const std::uint64_t rest = places == 64 ? significand_ : significand_ & ((std::uint64_t{1} << places) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (places - 1);
+    return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1u : 0u);
   }
 
   // Exact into a format with 64 or more significand bits and the range;
   // into double, the nearest double (but for its own subnormals).
   template <std::floating_point T>
   constexpr explicit operator T() const {
-    if constexpr (std::is_same_v<T, long double> && std::numeric_limits<long double>::digits == 64) {
-      if (!std::is_constant_evaluated()) {
-        long double x = 0;
-        std::memcpy(&x, &significand_, sizeof significand_);
-        std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &sign_and_exponent_, sizeof sign_and_exponent_);
-        return x;
-      }
+#if LDBL_MANT_DIG == 64
+    if constexpr (std::is_same_v<T, long double>) {
+      if (!std::is_constant_evaluated()) return x87_value({significand_, sign_and_exponent_});
     }
+#endif
     const Unpacked u = unpack(*this);
     T magnitude = 0;
     switch (u.kind) {
@@ -139,8 +125,6 @@ class SoftReal {
   static constexpr SoftReal default_nan() { return from_bits(0xC000000000000000u, 0xffff); }
 
  private:
-  friend class SoftRealDivisor;
-
   enum class Kind { kZero, kFinite, kInfinity, kNaN, kRefused };
 
   // A value taken apart: finite ones are significand × 2^exponent with the
@@ -220,14 +204,15 @@ class SoftReal {
   }
 
   // The result for NaN operands: the NaN (quieted), or of two the one with
-  // the larger significand; a refused encoding or an invalid operation
-  // gives the default NaN.
+  // the larger significand, the positive one of two equal significands; a
+  // refused encoding or an invalid operation gives the default NaN.
   static constexpr SoftReal nan_result(const SoftReal& a, const Unpacked& ua, const SoftReal& b, const Unpacked& ub) {
     if (ua.kind == Kind::kRefused || ub.kind == Kind::kRefused) return default_nan();
     const SoftReal qa = from_bits(a.significand_ | (kIntegerBit >> 1), a.sign_and_exponent_);
     const SoftReal qb = from_bits(b.significand_ | (kIntegerBit >> 1), b.sign_and_exponent_);
     if (ua.kind != Kind::kNaN) return qb;
     if (ub.kind != Kind::kNaN) return qa;
+    if ((b.significand_ << 1) == (a.significand_ << 1)) return ua.negative ? qb : qa;
     return (b.significand_ << 1) > (a.significand_ << 1) ? qb : qa;
   }
 
@@ -257,8 +242,11 @@ class SoftReal {
       if (ua.kind == Kind::kInfinity && ub.kind == Kind::kInfinity && ua.negative != ub.negative) return default_nan();
       return ua.kind == Kind::kInfinity ? a : b;
     }
-    if (ub.kind == Kind::kZero) return ua.kind == Kind::kZero ? signed_zero(ua.negative && ub.negative) : a;
-    if (ua.kind == Kind::kZero) return b;
+    if (ua.kind == Kind::kZero && ub.kind == Kind::kZero) return signed_zero(ua.negative && ub.negative);
+    // The other operand, encoded afresh: a pseudo-denormal (exponent field
+    // 0, integer bit set) comes back as the normal it stands for.
+    if (ua.kind == Kind::kZero) return round_and_pack(ub.negative, ub.exponent, ub.significand);
+    if (ub.kind == Kind::kZero) return round_and_pack(ua.negative, ua.exponent, ua.significand);
     return add_finite(ua, ub);
   }
 
@@ -317,12 +305,15 @@ class SoftReal {
   }
 
   static constexpr SoftReal divide_finite(const Unpacked& ua, const Unpacked& ub) {
-    // 64 or 65 quotient bits; the remainder against half the divisor gives
-    // two more: the half bit and a sticky bit.
-    const Wide dividend = Wide{ua.significand} << 64;
-    const Wide quotient = dividend / ub.significand;
-    const auto rest = static_cast<std::uint64_t>(dividend - quotient * ub.significand);
-    return round_quotient(ua.negative != ub.negative, ua.exponent - ub.exponent, quotient, rest, ub.significand);
+    // 64 or 65 quotient bits: the 65th (the significands' own quotient, 0
+    // or 1) first, so that what is left is a 128/64-bit division whose
+    // quotient fits 64 bits.
+    const std::uint64_t d = ub.significand;
+    const bool top = ua.significand >= d;
+    const Wide dividend = Wide{top ? ua.significand - d : ua.significand} << 64;
+    const auto q = static_cast<std::uint64_t>(dividend / d);
+    const auto rest = static_cast<std::uint64_t>(dividend - Wide{q} * d);
+    return round_quotient(ua.negative != ub.negative, ua.exponent - ub.exponent, (Wide{top} << 64) | q, rest, d);
   }
 
   // The quotient (64 or 65 bits) of the significands, the first one moved up
@@ -368,15 +359,14 @@ class SoftReal {
 
   template <std::floating_point T>
   static constexpr SoftReal from_floating(T value) {
-    if constexpr (std::is_same_v<T, long double> && std::numeric_limits<long double>::digits == 64) {
+#if LDBL_MANT_DIG == 64
+    if constexpr (std::is_same_v<T, long double>) {
       if (!std::is_constant_evaluated()) {
-        SoftReal x;
-        std::memcpy(&x.significand_, &value, sizeof x.significand_);
-        std::memcpy(&x.sign_and_exponent_, reinterpret_cast<const unsigned char*>(&value) + 8,
-                    sizeof x.sign_and_exponent_);
-        return x;
+        const RealBits bits = x87_bits(value);
+        return from_bits(bits.significand, bits.sign_and_exponent);
       }
     }
+#endif
     // The sign of a zero or a NaN through double, whose bits a constant
     // expression may look at. The builtin, because not every standard
     // library that compiles this has std::bit_cast yet (emscripten's).
@@ -399,78 +389,6 @@ class SoftReal {
 
   std::uint64_t significand_ = 0;
   std::uint16_t sign_and_exponent_ = 0;
-};
-
-// A divisor used again and again (the powers of ten the number texts
-// scale by) with the reciprocal of its significand worked out once: a
-// quotient by it is then two products and an exact correction instead of
-// a 128/64-bit division, which is most of a reading's time otherwise.
-class SoftRealDivisor {
- public:
-  constexpr explicit SoftRealDivisor(const SoftReal& value)
-      : value_(value), reciprocal_(reciprocal_of(value.significand() | SoftReal::kIntegerBit)) {}
-  constexpr const SoftReal& value() const { return value_; }
-
-  friend constexpr SoftReal operator/(const SoftReal& a, const SoftRealDivisor& b) { return b.divide_into(a); }
-
- private:
-  __extension__ using Wide = unsigned __int128;
-  using Unpacked = SoftReal::Unpacked;
-
-  constexpr SoftReal divide_into(const SoftReal& a) const {
-    if (!SoftReal::both_normal(a, value_)) [[unlikely]] return SoftReal::divide(a, value_);
-    const Unpacked ua = SoftReal::unpack_normal(a);
-    const Unpacked ub = SoftReal::unpack_normal(value_);
-    const std::uint64_t d = ub.significand;
-    // The dividend is the significand followed by 64 zero bits; its top
-    // quotient bit comes off first so that the rest is a 2/1 division
-    // with a high word below d.
-    const bool top = ua.significand >= d;
-    const std::uint64_t high = top ? ua.significand - d : ua.significand;
-    // Möller and Granlund's division by a precomputed reciprocal: the
-    // estimate is at most two below the quotient, and the remainder,
-    // worked out exactly, says which. The first correction, needed about
-    // half the time, is arithmetic: as a branch it measured slower.
-    const Wide estimate = Wide{reciprocal_} * high + (Wide{high} << 64);
-    std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
-    std::uint64_t r = 0 - q * d;
-    const std::uint64_t over = r > static_cast<std::uint64_t>(estimate) ? 1u : 0u;
-    q -= over;
-    r += d & (0 - over);
-    if (r >= d) [[unlikely]] {
-      ++q;
-      r -= d;
-    }
-    const bool negative = ua.negative != ub.negative;
-    const int exponent = ua.exponent - ub.exponent;
-    // The quotient has 64 bits, or 65 with the top one: a normal result is
-    // rounded here, without the general rounding's normalising shifts.
-    const int field = exponent + (top ? 1 : 0) + SoftReal::kBias - 1;
-    if (field >= 1 && field < SoftReal::kLargestExponentField - 1) [[likely]] {
-      std::uint64_t significand = top ? SoftReal::kIntegerBit | (q >> 1) : q;
-      // Below the kept bits: for 65 bits the dropped last bit is the half
-      // and the remainder the rest; for 64 the remainder against half of d.
-      const unsigned last = static_cast<unsigned>(q & 1u);
-      const unsigned rest = r != 0 ? 1u : 0u;
-      const unsigned above_half = top ? last & rest : (r > d - r ? 1u : 0u);
-      const unsigned at_half = top ? last & (rest ^ 1u) : (r == d - r ? 1u : 0u);
-      significand += above_half | (at_half & static_cast<unsigned>(significand & 1u));
-      if (significand != 0) [[likely]] {
-        return SoftReal::from_bits(significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field));
-      }
-    }
-    // A carry out of the significand, a subnormal or an overflow: the
-    // general rounding.
-    return SoftReal::round_quotient(negative, exponent, (Wide{top} << 64) | q, r, d);
-  }
-
-  // floor((2^128 - 1) / d) - 2^64 for d with its top bit set.
-  static constexpr std::uint64_t reciprocal_of(std::uint64_t d) {
-    return static_cast<std::uint64_t>(~Wide{0} / d - (Wide{1} << 64));
-  }
-
-  SoftReal value_;
-  std::uint64_t reciprocal_;
 };
 
 }  // namespace synthdiv::numtext

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numtext/soft_real.h"
+#include "numtext/x87_bytes.h"
 
 namespace synthdiv::numtext {
 namespace {
@@ -32,19 +33,12 @@ struct Bits {
 };
 
 Bits bits_of(long double x) {
-  Bits b{};
-  std::memcpy(&b.significand, &x, 8);
-  std::memcpy(&b.sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-  return b;
+  const RealBits b = x87_bits(x);
+  return {b.significand, b.sign_and_exponent};
 }
 Bits bits_of(const SoftReal& x) { return {x.significand(), x.sign_and_exponent()}; }
 
-long double hardware(const Bits& b) {
-  long double x = 0;
-  std::memcpy(&x, &b.significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &b.sign_and_exponent, 2);
-  return x;
-}
+long double hardware(const Bits& b) { return x87_value({b.significand, b.sign_and_exponent}); }
 SoftReal software(const Bits& b) { return SoftReal::from_bits(b.significand, b.sign_and_exponent); }
 
 std::string hex(const Bits& b) {
@@ -121,8 +115,7 @@ class Operands {
   std::mt19937_64 engine_;
 };
 
-// The last is a quotient by a divisor that keeps its reciprocal.
-enum class Operation { kSum, kDifference, kProduct, kQuotient, kQuotientByKeptDivisor };
+enum class Operation { kSum, kDifference, kProduct, kQuotient };
 
 // The second operand chosen against the first so that the result lands at
 // one of the edges: just past the largest normal, around the smallest
@@ -156,9 +149,6 @@ T apply(Operation operation, const T& a, const T& b) {
     case Operation::kDifference: return a - b;
     case Operation::kProduct: return a * b;
     case Operation::kQuotient: return a / b;
-    case Operation::kQuotientByKeptDivisor:
-      if constexpr (std::is_same_v<T, SoftReal>) return a / SoftRealDivisor(b);
-      return a / b;
   }
   return 0;
 }
@@ -201,7 +191,6 @@ std::string name_of(const ::testing::TestParamInfo<Operation>& info) {
     case Operation::kDifference: return "Difference";
     case Operation::kProduct: return "Product";
     case Operation::kQuotient: return "Quotient";
-    case Operation::kQuotientByKeptDivisor: return "QuotientByKeptDivisor";
   }
   return "";
 }
@@ -225,10 +214,37 @@ TEST_P(SoftRealAgainstHardware, EveryPairGivesTheSameBits) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, SoftRealAgainstHardware,
                          ::testing::Values(Operation::kSum, Operation::kDifference, Operation::kProduct,
-                                           Operation::kQuotient, Operation::kQuotientByKeptDivisor),
+                                           Operation::kQuotient),
                          name_of);
 
-TEST(SoftRealAgainstHardwareToo, ComparisonsAndConversionsFromIntegers) {
+// Odd operands the random pairs seldom or never draw, through every
+// operation in both orders: pseudo-denormals (exponent field 0 with the
+// integer bit set), which the unit reads as normals, and NaNs that differ
+// only in their sign.
+TEST(SoftRealAgainstHardwareToo, OddOperands) {
+  const Bits pairs[][2] = {
+      {{0, 0x0000}, {0x8000000000000001u, 0x0000}},              // zero and a pseudo-denormal
+      {{0, 0x8000}, {0x8000000000000001u, 0x8000}},
+      {{0, 0x0000}, {0xC000000000000000u, 0x0000}},
+      {{0xC000000000000000u, 0xFFFF}, {0xC000000000000000u, 0x7FFF}},  // equal NaNs, either sign
+      {{0xC000000000000001u, 0xFFFF}, {0xC000000000000001u, 0x7FFF}},
+      {{0xA000000000000000u, 0xFFFF}, {0xA000000000000000u, 0x7FFF}},  // signalling
+  };
+  for (const auto& [a, b] : pairs) {
+    for (const Operation operation :
+         {Operation::kSum, Operation::kDifference, Operation::kProduct, Operation::kQuotient}) {
+      for (const bool swap : {false, true}) {
+        const Bits& left = swap ? b : a;
+        const Bits& right = swap ? a : b;
+        EXPECT_EQ(hex(bits_of(apply(operation, software(left), software(right)))),
+                  hex(bits_of(apply(operation, hardware(left), hardware(right)))))
+            << name_of({operation, 0}) << " of " << hex(left) << " and " << hex(right);
+      }
+    }
+  }
+}
+
+TEST(SoftRealAgainstHardwareToo, ComparisonsConversionsAndRounding) {
   on_every_core(pairs_per_operation(), [](Operands& draw) -> std::string {
     const Bits a = draw.any();
     // Itself, its negation (the two zeros among them) or a neighbour.
@@ -243,8 +259,14 @@ TEST(SoftRealAgainstHardwareToo, ComparisonsAndConversionsFromIntegers) {
                       (x > y) == (sx > sy) && (x >= y) == (sx >= sy) && (x != y) == (sx != sy);
     const auto whole = static_cast<std::int64_t>(draw.bits()) >> draw.below(64);
     const bool converts = bits_of(static_cast<long double>(whole)) == bits_of(SoftReal(whole));
-    if (same && converts) return {};
-    return "operands " + hex(a) + " " + hex(b) + ", integer " + std::to_string(whole);
+    // Rounding to a whole number: magnitudes up to 2^63 at every scale
+    // near the units, where the ties and the carries are.
+    Bits c = draw.with_field(SoftReal::kBias + draw.between(-3, 62));
+    c.sign_and_exponent &= 0x7fff;
+    const auto nearest = static_cast<std::uint64_t>(std::nearbyint(hardware(c)));
+    const bool rounds = nearest == software(c).nearest_whole_number();
+    if (same && converts && rounds) return {};
+    return "operands " + hex(a) + " " + hex(b) + ", integer " + std::to_string(whole) + ", rounded " + hex(c);
   });
 }
 

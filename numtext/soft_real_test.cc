@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
-#include <vector>
 
 namespace synthdiv::numtext {
 namespace {
@@ -72,35 +70,6 @@ TEST(SoftReal, BuildsTablesAtCompileTime) {
   static_assert(SoftReal(1e300) > SoftReal(1e299) && -SoftReal(1) < SoftReal(0));
 }
 
-// The kept divisor's reciprocal path against the plain quotient, on every
-// machine: the powers of ten the number texts divide by and divisors with
-// all or only the top significand bits set, over integers as typed,
-// significands that make exact and half-way quotients, and the special
-// values.
-TEST(SoftReal, KeptDivisorGivesThePlainQuotient) {
-  std::vector<SoftReal> divisors = {SoftReal(1) + SoftReal(0x1p-63), -SoftReal(3), Limits::max(), Limits::min(),
-                                    Limits::denorm_min(), SoftReal(0), Limits::infinity()};
-  for (SoftReal p = 1; divisors.size() < 7 + 28; p *= 10) divisors.push_back(p);
-  std::mt19937_64 engine(1222);
-  std::vector<SoftReal> dividends = {SoftReal(0), -SoftReal(0), Limits::max(), Limits::min(), Limits::denorm_min(),
-                                     Limits::infinity(), Limits::quiet_NaN()};
-  for (int i = 0; i < 20000; ++i) {
-    const std::uint64_t random = engine();
-    dividends.push_back(SoftReal(random >> (random % 64)));  // integers of every length
-    const std::uint64_t top_bits = (random | SoftReal::kIntegerBit) & ~((std::uint64_t{1} << (random % 64)) - 1);
-    dividends.push_back(bits(static_cast<std::uint16_t>(0x3FFF + (random >> 58)), top_bits));
-  }
-  for (const SoftReal& d : divisors) {
-    const SoftRealDivisor kept(d);
-    for (const SoftReal& a : dividends) {
-      const SoftReal plain = a / d;
-      const SoftReal fast = a / kept;
-      ASSERT_EQ(fast.significand(), plain.significand()) << a.significand() << " / " << d.significand();
-      ASSERT_EQ(fast.sign_and_exponent(), plain.sign_and_exponent()) << a.significand() << " / " << d.significand();
-    }
-  }
-}
-
 TEST(SoftReal, ComparesLikeTheHardware) {
   const SoftReal nan = Limits::quiet_NaN();
   const SoftReal zero = 0;
@@ -119,19 +88,22 @@ TEST(SoftReal, ComparesLikeTheHardware) {
   EXPECT_EQ((unnormal + 1).significand(), 0xC000000000000000u);
 }
 
-TEST(SoftReal, ConvertsBackTowardZero) {
+// Ties go to the even neighbour; below one half is 0, subnormals included.
+TEST(SoftReal, RoundsToTheNearestWholeNumber) {
   struct Case {
     SoftReal value;
-    std::int64_t expected;
+    std::uint64_t expected;
   };
-  for (const Case& c :
-       {Case{2.75, 2}, Case{-2.75, -2}, Case{SoftReal(0x1p61) * 3, std::int64_t{3} << 61}, Case{-0.0, 0},
-        Case{Limits::denorm_min(), 0},
-        Case{SoftReal(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min()},
-        Case{1e30, std::numeric_limits<std::int64_t>::max()}}) {
-    EXPECT_EQ(static_cast<std::int64_t>(c.value), c.expected);
+  for (const Case& c : {Case{0, 0}, Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{2.75, 3},
+                        Case{SoftReal(0.5) + SoftReal(0x1p-64), 1}, Case{Limits::denorm_min(), 0},
+                        Case{SoftReal(0x1p62) + SoftReal(0.5), std::uint64_t{1} << 62},
+                        Case{SoftReal(0x1p62) + SoftReal(1.5), (std::uint64_t{1} << 62) + 2},
+                        Case{SoftReal(999999999999999999u) / 10, 100000000000000000u}}) {
+    EXPECT_EQ(c.value.nearest_whole_number(), c.expected) << c.value.significand();
   }
-  EXPECT_EQ(static_cast<short>(SoftReal(-32768)), -32768);
+}
+
+TEST(SoftReal, ConvertsToOtherFloatingTypes) {
   EXPECT_EQ(static_cast<double>(SoftReal(1) / 3), 1.0 / 3);
   const SoftReal third = SoftReal(1) / 3;  // no long double is needed to hold it exactly
   EXPECT_EQ(SoftReal(static_cast<long double>(third)).significand(), third.significand());
