@@ -77,8 +77,7 @@ char* write_layout(char* out, const SignificantDigits& d) {
 
 }  // namespace
 
-std::size_t write_canonical_number_text(const Real& value, char (&text)[kLongestCanonicalText]) {
-  const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
+std::size_t write_canonical_number_text(const DecimalForm& form, char (&text)[kLongestCanonicalText]) {
   char* out = text;
   if (form.digits == 0) {  // zero of either sign and the denormals
     *out++ = '0';
@@ -91,7 +90,8 @@ std::size_t write_canonical_number_text(const Real& value, char (&text)[kLongest
 
 std::string canonical_number_text(const Real& value) {
   char text[kLongestCanonicalText];
-  return std::string(text, write_canonical_number_text(value, text));
+  const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
+  return std::string(text, write_canonical_number_text(form, text));
 }
 
 }  // namespace synthdiv::numtext

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "numtext/decimal_form.h"
 #include "numtext/real.h"
 
 namespace synthdiv::numtext {
@@ -31,9 +32,8 @@ std::string canonical_number_text(const Real& value);
 // "-1.23456789012346E-4932".
 inline constexpr std::size_t kLongestCanonicalText = 1 + kSignificantDigits + 1 + 2 + 4;
 
-// The same text written to `text`, for callers that look at it and let it
-// go; returns its length.
-std::size_t write_canonical_number_text(const Real& value, char (&text)[kLongestCanonicalText]);
-
-
+// The same text of a value already in its 18-digit form (decimal_form.h),
+// written to `text`; returns its length. For the number field, which prints
+// the same form under a mask too (format_mask.h).
+std::size_t write_canonical_number_text(const DecimalForm& form, char (&text)[kLongestCanonicalText]);
 }  // namespace synthdiv::numtext

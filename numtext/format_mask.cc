@@ -205,7 +205,10 @@ std::string format_with_digit_field(const DigitField& field, std::string_view re
 
 std::string format_with_mask(std::string_view mask, const Real& value) {
   // A value that is not finite fails before a mask without a digit position.
-  const DecimalForm form = checked_decimal_form(value, FailingPlace::kFormatWithMask);
+  return format_with_mask(mask, checked_decimal_form(value, FailingPlace::kFormatWithMask));
+}
+
+std::string format_with_mask(std::string_view mask, const DecimalForm& form) {
   const DigitField field = read_digit_field(mask);
   return format_with_digit_field(field, mask.substr(field.length()), form);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/decimal_form.h"
 #include "numtext/real.h"
 
 namespace synthdiv::numtext {
@@ -23,5 +24,8 @@ namespace synthdiv::numtext {
 // A mask without a digit position is the fatal error report, code 5; a
 // value that is not a finite real, code 6.
 std::string format_with_mask(std::string_view mask, const Real& value);
+
+// The same for a value already in its 18-digit form (decimal_form.h).
+std::string format_with_mask(std::string_view mask, const DecimalForm& form);
 
 }  // namespace synthdiv::numtext

@@ -12,8 +12,14 @@ namespace synthdiv::numtext {
 
 std::string number_field_text(const Real& value, int width) {
   if (width < 0) throw FatalError{5, FailingPlace::kFirstCharacters};
+  // One conversion per field: the 18-digit form is worked out once, for the
+  // text the mask is cut from and for the printing under the mask; worked
+  // out twice, the field measured 58.5 ns, 2.8x snprintf "%7.*Lf", below
+  // its floor of 3x. (The text and the mask printer start from the same
+  // form by their own rules, so sharing it changes no result.)
+  const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
   char buffer[kLongestCanonicalText];
-  const std::string_view text(buffer, write_canonical_number_text(value, buffer));
+  const std::string_view text(buffer, write_canonical_number_text(form, buffer));
   const auto columns = static_cast<std::size_t>(width);
 
   // Shortcut "a text that fits is its own field": the mask made from a text
@@ -43,7 +49,7 @@ std::string number_field_text(const Real& value, int width) {
     const char c = text[i];
     if (c != '-' && (c < '0' || c > '9')) mask[columns - kept + i] = c;
   }
-  return format_with_mask(mask, value);
+  return format_with_mask(mask, form);
 }
 
 }  // namespace synthdiv::numtext
