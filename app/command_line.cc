@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #ifndef SYNTHDIV_VERSION
 #define SYNTHDIV_VERSION "unknown"
 #endif
@@ -128,26 +130,38 @@ void append_escaped(std::string& out, std::string_view bytes) {
   }
 }
 
+// Whether a character (one byte, or the bytes of one UTF-8 character) is a
+// C1 control to a terminal of this codeset.
+bool c1_control(std::string_view character, bool utf8) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (utf8) return character.size() == 1 ? c1(lead) : lead == 0xC2 && c1(static_cast<unsigned char>(character[1]));
+  return std::any_of(character.begin(), character.end(), [](char c) { return c1(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
-// The argument as typed, except control bytes, shown as \xNN: an escape
-// sequence in it must not act on the user's terminal. That takes in the C1
-// controls, which some terminals honour as raw bytes (0x9B is CSI) and
-// others encoded in UTF-8 (C2 9B): a byte 0x80 to 0x9F is escaped with the
-// rest of the UTF-8 character it belongs to, so no terminal, in either
-// codeset, sees it raw or a character cut in half.
 std::string shown_argument(std::string_view argument) {
   std::string shown;
-  for (std::size_t at = 0; at < argument.size();) {
-    const auto lead = static_cast<unsigned char>(argument[at]);
-    std::size_t length = utf8_length(lead);
-    for (std::size_t i = 1; i < length; ++i) {
-      if (at + i >= argument.size() || !continuation(static_cast<unsigned char>(argument[at + i]))) length = 1;
+  for (char c : argument) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      append_escaped(shown, std::string_view(&c, 1));
+    } else {
+      shown += c;
     }
-    const std::string_view character = argument.substr(at, length);
-    bool control = lead < 0x20 || lead == 0x7F;
-    for (char c : character) control = control || c1(static_cast<unsigned char>(c));
-    if (control) {
+  }
+  return shown;
+}
+
+std::string message_for_terminal(std::string_view message, bool utf8) {
+  std::string shown;
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t length = utf8_length(static_cast<unsigned char>(message[at]));
+    for (std::size_t i = 1; i < length; ++i) {
+      if (at + i >= message.size() || !continuation(static_cast<unsigned char>(message[at + i]))) length = 1;
+    }
+    const std::string_view character = message.substr(at, length);
+    if (c1_control(character, utf8)) {
       append_escaped(shown, character);
     } else {
       shown += character;

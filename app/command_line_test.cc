@@ -57,32 +57,39 @@ TEST(CommandLine, RefusalIsOneLineNamingTheArgumentWithoutItsControlBytes) {
   EXPECT_EQ(text, "synthdiv: unknown argument '--x\\x1b[2J\\x0a' (try 'synthdiv --help')\n");
 }
 
+// The refusal as main writes it, to a terminal of either codeset: no
+// control byte of the argument reaches it, C1 included.
 TEST(CommandLine, RefusalEscapesEveryControlByteC1Included) {
   struct Row {
     std::string_view argument;
-    std::string_view shown;
+    std::string_view shown_in_utf8;
+    std::string_view shown_elsewhere;
   };
   for (const Row& row : {
-           Row{"\x7f\x01", "\\x7f\\x01"},
+           Row{"\x7f\x01", "\\x7f\\x01", "\\x7f\\x01"},
            // C1 raw, as an 8-bit terminal honours it (0x9B is CSI) ...
-           Row{"\x9b" "2J", "\\x9b2J"},
-           Row{"\x80\x9f\xa0", "\\x80\\x9f\xa0"},
+           Row{"\x9b" "2J", "\\x9b2J", "\\x9b2J"},
+           Row{"\x80\x9f\xa0", "\\x80\\x9f\xa0", "\\x80\\x9f\xa0"},
            // ... and encoded in UTF-8, as a UTF-8 terminal honours it.
-           Row{"\xc2\x9b" "2J", "\\xc2\\x9b2J"},
-           Row{"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},
-           // Other characters stay as typed, unless a byte of theirs would be
-           // C1 to a Latin-1 terminal; then the whole character is escaped.
-           Row{"\xc2\xa0\xc3\xa9x", "\xc2\xa0\xc3\xa9x"},
-           Row{"\xe2\x80\x9b" "2J", "\\xe2\\x80\\x9b2J"},
-           Row{"\xe9t\xe9", "\xe9t\xe9"},  // Latin-1 text
-           Row{"\xc2", "\xc2"},              // a character cut short
+           Row{"\xc2\x9b" "2J", "\\xc2\\x9b2J", "\\xc2\\x9b2J"},
+           Row{"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f", "\\xc2\\x80\\xc2\\x9f"},
+           // Other characters stay as typed. To a terminal that is not UTF-8,
+           // a character with a byte that is C1 there is escaped whole; to a
+           // UTF-8 one it is just a character (a minus sign, a dash).
+           Row{"\xc2\xa0\xc3\xa9x", "\xc2\xa0\xc3\xa9x", "\xc2\xa0\xc3\xa9x"},
+           Row{"\xe2\x80\x9b" "2J", "\xe2\x80\x9b" "2J", "\\xe2\\x80\\x9b2J"},
+           Row{"\xe2\x88\x92" "6", "\xe2\x88\x92" "6", "\\xe2\\x88\\x926"},
+           Row{"\xe9t\xe9", "\xe9t\xe9", "\xe9t\xe9"},  // Latin-1 text
+           Row{"\xc2", "\xc2", "\xc2"},              // a character cut short
        }) {
-    EXPECT_EQ(refusal_text(row.argument),
-              "synthdiv: unknown argument '" + std::string(row.shown) + "' (try 'synthdiv --help')\n")
-        << testing::PrintToString(std::string(row.argument));
+    for (const bool utf8 : {true, false}) {
+      const std::string_view shown = utf8 ? row.shown_in_utf8 : row.shown_elsewhere;
+      EXPECT_EQ(message_for_terminal(refusal_text(row.argument), utf8),
+                "synthdiv: unknown argument '" + std::string(shown) + "' (try 'synthdiv --help')\n")
+          << testing::PrintToString(std::string(row.argument)) << (utf8 ? " in UTF-8" : " elsewhere");
+    }
   }
 }
-
 
 }  // namespace
 }  // namespace synthdiv::app

@@ -38,6 +38,13 @@ devices::GlyphEncoding text_encoding(devices::Codeset codeset) {
   return codeset == devices::Codeset::kUtf8 ? devices::GlyphEncoding::kUtf8 : devices::GlyphEncoding::kAscii;
 }
 
+// A message on standard error, with no C1 control of the locale's codeset
+// in the texts from outside that it shows.
+void write_message(std::string_view message) {
+  const bool utf8 = devices::codeset_of_environment() == devices::Codeset::kUtf8;
+  devices::write_all(STDERR_FILENO, app::message_for_terminal(message, utf8));
+}
+
 // Standard output as text mode writes it: a failed write is told in one
 // line and is status 1, except for a reader that went away (EPIPE), the
 // ordinary way a filter is stopped.
@@ -80,25 +87,21 @@ int run_headless(devices::Codeset codeset, bool steps) {
   return output.exit_status(backend.exit_status(status));
 }
 
-// synthdiv divide: text on standard output whatever it is, in the glyphs
-// of the locale.
-int run_divide(std::span<const std::string_view> arguments) {
-  const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
-  const app::CommandResult result = app::run_divide_command(
-      arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); });
-  if (!result.error.empty()) devices::write_all(STDERR_FILENO, result.error);
+// The text a command prints goes out as text mode writes it; its error
+// lines go to standard error first.
+int finish_command(const app::CommandResult& result) {
+  if (!result.error.empty()) write_message(result.error);
   TextOutput output;
   output.write(result.output);
   return output.exit_status(result.status);
 }
 
-// The text a command prints goes out as text mode writes it; its error
-// lines go to standard error first.
-int finish_command(const app::CommandResult& result) {
-  if (!result.error.empty()) devices::write_all(STDERR_FILENO, result.error);
-  TextOutput output;
-  output.write(result.output);
-  return output.exit_status(result.status);
+// synthdiv divide: text on standard output whatever it is, in the glyphs
+// of the locale.
+int run_divide(std::span<const std::string_view> arguments) {
+  const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
+  return finish_command(app::run_divide_command(
+      arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); }));
 }
 
 // A whole file, or standard input for "-".
@@ -127,11 +130,13 @@ app::FileText read_whole_file(std::string_view path) {
 // synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
 // of the locale, as divide prints.
 int run_sheet(std::span<const std::string_view> arguments) {
-  const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
+  const devices::Codeset codeset = devices::codeset_of_environment();
+  const devices::GlyphEncoding encoding = text_encoding(codeset);
   return finish_command(app::run_sheet_command(
       arguments, read_whole_file,
       [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
-      [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); }));
+      [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
+      codeset == devices::Codeset::kUtf8));
 }
 
 // synthdiv generate: without --seed, the clock's nanoseconds, which the
@@ -156,7 +161,7 @@ int run(bool steps) {
   const devices::Codeset codeset = devices::codeset_of_environment();
   if (dumb_terminal()) return run_headless(codeset, steps);
   if (steps) {
-    devices::write_all(STDERR_FILENO, app::steps_refusal_text());
+    write_message(app::steps_refusal_text());
     return app::kUsageStatus;
   }
   devices::TerminalBackend backend(STDIN_FILENO, STDOUT_FILENO, codeset);
@@ -179,7 +184,7 @@ int main(int argc, char** argv) {
       return output.exit_status(0);
     }
     case app::CommandLine::Action::kRefuse:
-      devices::write_all(STDERR_FILENO, app::refusal_text(line.refused));
+      write_message(app::refusal_text(line.refused));
       return app::kUsageStatus;
     case app::CommandLine::Action::kDivide:
       return run_divide(line.command_arguments);

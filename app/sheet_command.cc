@@ -96,7 +96,8 @@ std::string sheet_usage_text() {
 }
 
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
-                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text) {
+                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text,
+                                bool locale_is_utf8) {
   const SheetRequest request = read_sheet_arguments(arguments);
   if (request.help) return {sheet_usage_text(), "", 0};
   if (!request.error.empty()) return failure("synthdiv: " + shown_argument(request.error) + "\n");
@@ -120,7 +121,8 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (build.sheet.problems.empty()) return failure(name + ": no problems in the file\n");
 
   if (request.text) {
-    build.sheet.title = shown_argument(build.sheet.title);
+    // The text goes to a terminal or a printer in the locale's codeset.
+    build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
     return {text_sheet(build.sheet, locale_text), "", 0};
   }
   return {html_sheet(build.sheet, utf8_text), "", 0};

@@ -28,8 +28,10 @@ using ReadFile = std::function<FileText(std::string_view path)>;
 // \"1,5x\" is not a number (term 2 of the polynomial)"), and then nothing
 // is written on standard output and the status is 2; so is a file that
 // cannot be read or holds no problem.
+// `locale_is_utf8` says how the text's title is shown (message_for_terminal).
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
-                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text);
+                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text,
+                                bool locale_is_utf8);
 
 // What `synthdiv sheet --help` prints.
 std::string sheet_usage_text();

@@ -229,7 +229,7 @@ CommandResult sheet(std::vector<std::string_view> arguments, const std::string& 
     if (path == "missing.txt") return FileText{"", "cannot open missing.txt: No such file or directory"};
     return FileText{file_text, ""};
   };
-  return run_sheet_command(arguments, read, screen_rows, screen_rows);
+  return run_sheet_command(arguments, read, screen_rows, screen_rows, true);
 }
 
 TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {

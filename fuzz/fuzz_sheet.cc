@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const synthdiv::app::ReadFile read = [&](std::string_view) { return synthdiv::app::FileText{file, ""}; };
   for (std::string_view form : {"--text", "--steps"}) {
     const std::string_view arguments[] = {form, "p.txt"};
-    const synthdiv::app::CommandResult result = synthdiv::app::run_sheet_command(arguments, read, rows, rows);
+    const synthdiv::app::CommandResult result = synthdiv::app::run_sheet_command(arguments, read, rows, rows, true);
     if (result.status == 0) {
       FUZZ_CHECK(result.error.empty() && !result.output.empty());
       if (form == "--text") check_pages(result.output);
