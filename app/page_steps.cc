@@ -4,20 +4,27 @@
 
 namespace synthdiv::app {
 
-PageSteps::PageSteps(console::Backend& page, std::function<void(std::string_view)> show)
-    : page_(page), show_(std::move(show)) {}
+PageSteps::PageSteps(console::Backend& page, std::function<void(std::string_view)> show,
+                     std::function<bool()> key_waiting)
+    : page_(page), show_(std::move(show)), key_waiting_(std::move(key_waiting)) {}
 
 DivisionShown PageSteps::division_shown() {
   return [this](const division::CoefficientList& coefficients, int count, const numtext::Real& root) {
-    show_(steps_after_screen(coefficients, count, root));
-    showing_ = true;
+    shown_ = Division{coefficients, count, root};
   };
 }
 
 console::KeyEvent PageSteps::wait_for_key(const console::Screen& screen, console::Wait wait) {
-  if (wait == console::Wait::kLine && showing_) {
-    show_("");  // the division has gone from the screen
-    showing_ = false;
+  if (wait == console::Wait::kKey && shown_ && !key_waiting_()) {
+    show_(steps_after_screen(shown_->coefficients, shown_->count, shown_->root));
+    showing_ = true;
+  }
+  if (wait == console::Wait::kLine) {
+    shown_.reset();
+    if (showing_) {
+      show_("");  // the division has gone from the screen
+      showing_ = false;
+    }
   }
   return page_.wait_for_key(screen, wait);
 }

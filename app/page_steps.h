@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/main_loop.h"
@@ -9,11 +10,21 @@
 namespace synthdiv::app {
 
 // The page's steps panel: in front of the page's backend, it hands the
-// steps of each division the main loop tells it of to `show`, and the empty
-// text once the next line is being typed.
+// steps of each division the main loop tells it of to `show` when the
+// division stands at its pause, and the empty text once the next line is
+// being typed. A division that a paste passes through, with the next key
+// already waiting (`key_waiting`), gets no steps: working them out for each
+// of them was more than half of a long paste's time in the page.
 class PageSteps : public console::Backend {
+  struct Division {
+    division::CoefficientList coefficients;
+    int count;
+    numtext::Real root;
+  };
+
  public:
-  PageSteps(console::Backend& page, std::function<void(std::string_view)> show);
+  PageSteps(console::Backend& page, std::function<void(std::string_view)> show,
+            std::function<bool()> key_waiting);
 
   // What the main loop calls for each division it shows.
   DivisionShown division_shown();
@@ -24,6 +35,8 @@ class PageSteps : public console::Backend {
  private:
   console::Backend& page_;
   std::function<void(std::string_view)> show_;
+  std::function<bool()> key_waiting_;
+  std::optional<Division> shown_;  // told of, its steps not worked out yet
   bool showing_ = false;
 };
 

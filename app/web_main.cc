@@ -19,9 +19,9 @@ int main() {
   using namespace synthdiv;
   devices::BrowserPage page;
   devices::WebBackend backend(page);
-  app::PageSteps with_steps(backend, [](std::string_view steps) {
-    page_show_steps(steps.data(), static_cast<int>(steps.size()));
-  });
+  app::PageSteps with_steps(
+      backend, [](std::string_view steps) { page_show_steps(steps.data(), static_cast<int>(steps.size())); },
+      [&backend] { return backend.key_waiting(); });
   console::Console screen(with_steps);
   return app::run_main_loop(screen, with_steps.division_shown());
 }

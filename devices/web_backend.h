@@ -64,9 +64,10 @@ class WebBackend : public Backend {
   KeyEvent wait_for_key(const Screen& screen, Wait wait) override;
   void close(const Screen& screen) override;
 
- private:
+  // Whether the next key is there already, as in the middle of a paste.
   bool key_waiting() { return decoder_.has_key() || page_.input_waiting(); }
 
+ private:
   Page& page_;
   FrameWriter writer_;
   FramePacer pacer_;
