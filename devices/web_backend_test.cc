@@ -26,7 +26,7 @@ namespace {
 // The emulator's side: bytes it will send, each typed while the backend
 // waits, apart from the first `queued` ones, which are there already, as in
 // a paste (nullopt is a silence that lets the wait's deadline pass); what it
-// was shown; and a clock of its own that only a silence or `step` moves.
+// was shown; and a clock of its own that only a silence, or the test, moves.
 struct FakePage : Page {
   std::deque<std::optional<std::string>> input;
   std::size_t queued = 0;
@@ -36,7 +36,6 @@ struct FakePage : Page {
   std::optional<std::string> last_frame;
   std::vector<std::optional<std::chrono::milliseconds>> timeouts;
   Clock::time_point time = Clock::time_point{} + std::chrono::hours(1);
-  std::chrono::milliseconds step{0};  // how far the clock moves at each reading
 
   void show(std::string_view bytes, Wait wait) override {
     frames.emplace_back(std::string(bytes), wait);
@@ -56,10 +55,7 @@ struct FakePage : Page {
   }
   bool input_waiting() override { return queued > 0; }
   void let_browser_run() override { turns.push_back(frames.size()); }
-  Clock::time_point now() override {
-    time += step;
-    return time;
-  }
+  Clock::time_point now() override { return time; }
   void end(std::string_view bytes) override { last_frame = std::string(bytes); }
 };
 

@@ -2,9 +2,7 @@
    first screen, which is to set the same raw terminal modes and write that
    screen's bytes, as synthdiv sends them, in one write. It then reads until
    the terminal goes away and puts the modes back. */
-#include <errno.h>
-#include <termios.h>
-#include <unistd.h>
+#include "floor_terminal.h"
 
 /* Colours reset, home, erase; the title; the two bars and the corner with
    its rule; the cursor at the first entry, shown. */
@@ -16,29 +14,9 @@ static const char first_screen[] =
     "\n\b\xe2\x94\x94\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
     "\x1b[2;10H\x1b[?25h";
 
-static int write_all(const char *bytes, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(STDOUT_FILENO, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return -1;
-    bytes += n;
-    length -= (size_t)n;
-  }
-  return 0;
-}
-
 int main(void) {
   struct termios found;
-  struct termios raw;
-  if (tcgetattr(STDIN_FILENO, &found) != 0) return 1;
-  raw = found;
-  raw.c_iflag &= ~(tcflag_t)(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON | PARMRK);
-  raw.c_oflag &= ~(tcflag_t)OPOST;
-  raw.c_cflag |= CS8;
-  raw.c_lflag &= ~(tcflag_t)(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return 1;
+  if (enter_raw_mode(&found) != 0) return 1;
 
   int status = write_all(first_screen, sizeof first_screen - 1) == 0 ? 0 : 1;
   while (status == 0) {

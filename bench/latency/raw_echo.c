@@ -3,33 +3,11 @@
    same terminal modes as synthdiv, says "ready" once they are set (the floor
    for start-up), and draws Backspace (DEL) as back, blank, back. It ends when
    the terminal goes away. */
-#include <errno.h>
-#include <termios.h>
-#include <unistd.h>
-
-static int write_all(const char *bytes, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(STDOUT_FILENO, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return -1;
-    bytes += n;
-    length -= (size_t)n;
-  }
-  return 0;
-}
+#include "floor_terminal.h"
 
 int main(void) {
   struct termios found;
-  struct termios raw;
-  if (tcgetattr(STDIN_FILENO, &found) != 0) return 1;
-  raw = found;
-  raw.c_iflag &= ~(tcflag_t)(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON | PARMRK);
-  raw.c_oflag &= ~(tcflag_t)OPOST;
-  raw.c_cflag |= CS8;
-  raw.c_lflag &= ~(tcflag_t)(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return 1;
+  if (enter_raw_mode(&found) != 0) return 1;
 
   static const char ready[] = "ready";
   int status = write_all(ready, sizeof ready - 1) == 0 ? 0 : 1;
