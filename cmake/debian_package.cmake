@@ -21,6 +21,13 @@ it draws the tableau of the division (the coefficients, the products and
 the running values) and writes the division out as an equation, with the
 quotient and the remainder. Numbers may be typed as decimals or fractions.
 .
+Its divide command prints the same screens for a polynomial written as
+people write it (x^3 - 6x^2 + 11x - 6) and one or more roots, and with
+--steps explains every number of the tableau step by step in plain
+sentences, also readable by a screen reader. Its sheet command makes a
+printable worksheet with an answer key from a file of problems, and its
+generate command makes such problems with whole roots to order.
+.
 Where standard input or output is not a terminal it reads the keys from
 standard input and prints each screen as plain text, for scripts and tests.]=])
 set(CPACK_PACKAGE_CONTACT "${SYNTHDIV_PACKAGE_MAINTAINER}")
