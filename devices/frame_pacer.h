@@ -37,6 +37,14 @@ class FramePacer {
     return false;
   }
 
+  // For a key known to be waiting: true, counted as a key let by, while the
+  // pacer is between clock reads; false when should_draw is to be asked.
+  bool let_by() {
+    if (keys_waited_ == 0 || keys_waited_ >= kKeysPerClockRead) return false;
+    ++keys_waited_;
+    return true;
+  }
+
  private:
   bool draw(Clock::time_point at) {
     last_ = at;

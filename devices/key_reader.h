@@ -26,6 +26,8 @@ class KeyReader {
   // here, without a call.
   Outcome wait(int wake_fd) { return decoder_.has_key() ? Outcome::kKey : wait_for_input(wake_fd); }
   KeyEvent take();
+  // Whether a key is decoded already, so take() needs no read.
+  bool key_decoded() const { return decoder_.has_key(); }
 
   // Whether a key can be taken without waiting: one is decoded already, or
   // input waiting to be read completes one. Never blocks.

@@ -36,6 +36,12 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
   // keys draw nothing, and the copy would be most of their cost.
   have_screen_ = true;
   cursor_visible_ = wait == Wait::kLine;
+  // Most of a paste: a key decoded already while the pacer is between clock
+  // reads goes on with no question asked. Signals are looked for at its next
+  // clock read, within kKeysPerClockRead keys, or when the keys run out.
+  // Asked for every key, those questions took a pasted key's CPU from 1.32x
+  // to 1.41x that of the same bytes piped.
+  if (reader_.key_decoded() && pacer_.let_by()) return reader_.take();
   // During a paste the wait below never blocks, so signals are looked for
   // here too.
   if (signals_->any_pending()) {

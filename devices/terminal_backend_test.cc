@@ -145,6 +145,19 @@ TEST_F(TerminalBackendTest, NarrowTerminalShowsTheNoticeThenTheScreenAgain) {
   EXPECT_NE(shown().find("\x1b[2JSy"), std::string::npos);
 }
 
+// A paste hands keys on without looking for signals each time; a resize
+// during one is still acted on while the pasted keys keep coming.
+TEST_F(TerminalBackendTest, ResizeDuringAPasteIsDrawnBeforeThePasteEnds) {
+  TerminalBackend backend(program_, program_);
+  type(std::string(3 * FramePacer::kKeysPerClockRead, 'a'));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(backend.wait_for_key(screen_, Wait::kLine), character_key('a'));
+  shown();
+  resize(25, 70);
+  std::raise(SIGWINCH);
+  for (int i = 0; i <= FramePacer::kKeysPerClockRead; ++i) backend.wait_for_key(screen_, Wait::kLine);
+  EXPECT_NE(shown().find("70x25"), std::string::npos);
+}
+
 // Runs `body` in a child that owns a backend on the pty, and returns how it
 // ended; the parent then checks the terminal it left behind.
 template <typename Body>
@@ -188,6 +201,18 @@ TEST_F(TerminalBackendTest, SignalWhileBusyStillEndsTheProgramAtClose) {
     backend.close(screen);
   });
   ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(same_modes(modes(), found_));
+}
+
+TEST_F(TerminalBackendTest, TerminatingSignalDuringAPasteEndsItWhileKeysStillWait) {
+  type("k" + std::string(3 * FramePacer::kKeysPerClockRead, 'a'));
+  int status = child_status(program_, [](TerminalBackend& backend, const Screen& screen) {
+    backend.wait_for_key(screen, Wait::kLine);
+    ::kill(::getpid(), SIGTERM);
+    for (int i = 0; i <= FramePacer::kKeysPerClockRead; ++i) backend.wait_for_key(screen, Wait::kLine);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the paste ran on past the signal";
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_TRUE(same_modes(modes(), found_));
 }
