@@ -24,16 +24,20 @@ struct DigitField {
   }
 };
 
+// How many "#" the mask has from `from` on, up to its first other character.
+std::int64_t run_of_positions(std::string_view mask, std::size_t from) {
+  std::size_t end = from;
+  while (end < mask.size() && mask[end] == '#') ++end;
+  return static_cast<std::int64_t>(end - from);
+}
+
 DigitField read_digit_field(std::string_view mask) {
   DigitField field;
-  for (const char c : mask) {
-    if (c == '#') {
-      ++(field.point ? field.fraction_positions : field.integer_positions);
-    } else if (c == '.' && !field.point) {
-      field.point = true;
-    } else {
-      break;
-    }
+  field.integer_positions = run_of_positions(mask, 0);
+  const auto point = static_cast<std::size_t>(field.integer_positions);
+  if (point < mask.size() && mask[point] == '.') {
+    field.point = true;
+    field.fraction_positions = run_of_positions(mask, point + 1);
   }
   return field;
 }
