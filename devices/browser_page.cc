@@ -1,4 +1,5 @@
 #include "devices/browser_page.h"
+#include "devices/model_names.h"
 
 #include <emscripten.h>
 
@@ -37,8 +38,6 @@ EM_ASYNC_JS(void, page_let_browser_run, (), {
 });
 
 namespace synthdiv::devices {
-
-using console::Wait;
 
 void BrowserPage::show(std::string_view frame_bytes, Wait wait) {
   page_show(frame_bytes.data(), static_cast<int>(frame_bytes.size()), wait == Wait::kLine ? 1 : 2);

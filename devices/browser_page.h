@@ -1,10 +1,9 @@
 #pragma once
 
+#include "devices/model_names.h"
 #include "devices/web_backend.h"
 
 namespace synthdiv::devices {
-
-using console::Wait;
 
 // The page the program runs in, in a browser: the calls go to the page's
 // script (the `synthdivHost` object it hands the module), and waiting for

@@ -4,12 +4,9 @@
 #include <cstring>
 
 #include "devices/glyph_encoding.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::Screen;
-using console::kColumns;
-using console::kRows;
 namespace {
 
 // Each escape sequence the writer sends, named once.

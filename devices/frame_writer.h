@@ -5,12 +5,9 @@
 
 #include "devices/glyph_encoding.h"
 #include "console/screen.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::Screen;
-using console::kColumns;
-using console::kRows;
 
 // The smallest terminal that shows the screen. Nothing is drawn on row 25
 // unless the cursor is set there, so a common 80x24 terminal still works.

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "devices/model_names.h"
 #include "tests/doubles/test_screen.h"
 
 namespace synthdiv::devices {
 
 using console::screen_with;
-using console::Screen;
-using console::kColumns;
-using console::kRows;
-namespace cp437 = console::cp437;
 namespace {
 
 // A small terminal that understands exactly the bytes the writer may send,

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-namespace cp437 = console::cp437;
 namespace {
 
 // The closest ASCII character of each code page 437 glyph, in byte order.

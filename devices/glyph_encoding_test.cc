@@ -5,10 +5,9 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-namespace cp437 = console::cp437;
 namespace {
 
 TEST(GlyphEncoding, KnownGlyphsInEachEncoding) {

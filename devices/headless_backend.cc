@@ -6,15 +6,9 @@
 #include <cstring>
 
 #include "devices/fd_io.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::end_of_input;
-using console::kColumns;
-using console::kRows;
 
 std::string snapshot_text(const Screen& screen, GlyphEncoding encoding) {
   auto blank = [](std::uint8_t byte) { return byte == ' ' || byte == 0; };

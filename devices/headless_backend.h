@@ -6,13 +6,9 @@
 #include "devices/codeset.h"
 #include "devices/glyph_encoding.h"
 #include "devices/key_reader.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::Backend;
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
 
 // The screen as plain text (UTF-8 unless told otherwise): rows 1 to the last
 // row that is not blank, each without its trailing blanks and ended by a line

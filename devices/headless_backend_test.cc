@@ -7,17 +7,12 @@
 
 #include <string>
 
+#include "devices/model_names.h"
 #include "tests/doubles/test_screen.h"
 
 namespace synthdiv::devices {
 
 using console::screen_with;
-using console::Screen;
-using console::Wait;
-using console::character_key;
-using console::end_of_input;
-using console::kEnter;
-using console::kEsc;
 namespace {
 
 TEST(SnapshotText, RowsUpToTheLastNonBlankOneWithoutTrailingBlanks) {

@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::character_key;
-using console::kBackspace;
-using console::kEnter;
-using console::kEsc;
-using console::left_key;
-namespace cp437 = console::cp437;
 namespace {
 
 constexpr std::uint8_t kEscByte = 0x1B;

@@ -8,10 +8,9 @@
 
 #include "devices/codeset.h"
 #include "console/key_event.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
 
 // Where the bytes come from. A terminal in raw mode sends Enter as CR; a pipe
 // or a file ends its lines with LF or CR LF, and each of those is one Enter.

@@ -1,4 +1,5 @@
 #include "devices/key_decoder.h"
+#include "devices/model_names.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,6 @@
 #include <vector>
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::KeyKind;
-using console::character_key;
-using console::kBackspace;
-using console::kEnter;
-using console::kEsc;
-using console::left_key;
 
 // Readable failures: "left", "end", or the character code.
 void PrintTo(const KeyEvent& key, std::ostream* os) {

@@ -1,4 +1,5 @@
 #include "devices/key_reader.h"
+#include "devices/model_names.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -8,9 +9,6 @@
 #include <cerrno>
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::end_of_input;
 namespace {
 
 // poll's timeout: -1 waits for ever.

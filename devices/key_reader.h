@@ -2,10 +2,9 @@
 
 #include "devices/key_decoder.h"
 #include "console/key_event.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
 
 // Reads key presses from a descriptor through the decoder. On a terminal a
 // lone Esc settles after a pause on the real clock, since a person may have

@@ -4,16 +4,10 @@
 #include <unistd.h>
 
 #include "devices/fd_io.h"
+#include "devices/model_names.h"
 #include "devices/terminal_modes.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::end_of_input;
-using console::kColumns;
-using console::kRows;
 
 bool TerminalBackend::usable(int input_fd, int output_fd) { return ::isatty(input_fd) == 1 && ::isatty(output_fd) == 1; }
 

@@ -9,16 +9,10 @@
 #include "devices/frame_pacer.h"
 #include "devices/frame_writer.h"
 #include "devices/key_reader.h"
+#include "devices/model_names.h"
 #include "devices/signal_watch.h"
 
 namespace synthdiv::devices {
-
-using console::Backend;
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::kColumns;
-using console::kRows;
 
 // Mirrors the screen model onto a real terminal and reads its keys.
 //

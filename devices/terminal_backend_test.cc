@@ -1,3 +1,4 @@
+#include "devices/model_names.h"
 #include "devices/terminal_backend.h"
 
 #include <fcntl.h>
@@ -16,15 +17,6 @@
 #include <string>
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::character_key;
-using console::end_of_input;
-using console::kBackspace;
-using console::kEnter;
-using console::left_key;
 namespace {
 
 bool same_modes(const termios& a, const termios& b) {

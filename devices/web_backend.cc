@@ -1,12 +1,7 @@
 #include "devices/web_backend.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::end_of_input;
-using console::kRows;
 
 KeyEvent WebBackend::wait_for_key(const Screen& screen, Wait wait) {
   if (closed_) return end_of_input();

@@ -9,13 +9,9 @@
 #include "devices/frame_pacer.h"
 #include "devices/frame_writer.h"
 #include "devices/key_decoder.h"
+#include "devices/model_names.h"
 
 namespace synthdiv::devices {
-
-using console::Backend;
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
 
 // What the web backend needs from the page: a terminal emulator to write to,
 // the bytes it sends back, and the page's clock. The page in the browser is

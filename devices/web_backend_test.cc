@@ -1,3 +1,4 @@
+#include "devices/model_names.h"
 #include "devices/web_backend.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@
 namespace synthdiv::devices {
 
 using console::screen_with;
-using console::KeyEvent;
-using console::Screen;
-using console::Wait;
-using console::character_key;
-using console::end_of_input;
-using console::kBackspace;
-using console::kEnter;
-using console::kEsc;
-using console::kRows;
-using console::left_key;
 namespace {
 
 // The emulator's side: bytes it will send, each typed while the backend
