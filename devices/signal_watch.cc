@@ -15,10 +15,12 @@ namespace {
 
 // Signals whose default action ends the process and that come from outside
 // (or from the kernel about the outside): restore, then die by them. The
-// real-time signals, from SIGRTMIN on, join them at install time.
+// real-time signals, from SIGRTMIN on, join them at install time. The first
+// four are how a person or a window ends a program that hangs: handled from
+// the start, as the first frame's write may already block.
+constexpr int kEndingAtOnce[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kTerminating[] = {
-    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
-    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -26,6 +28,9 @@ constexpr int kTerminating[] = {
     SIGSTKFLT,
 #endif
 };
+// Signals whose handlers wait for the first frame (see `watch`), held back
+// until then, with the real-time signals.
+constexpr int kWaitingForTheFirstFrame[] = {SIGTSTP, SIGTTIN, SIGCONT, SIGWINCH};
 // Signals of a fault in the program itself, where returning from the handler
 // would run the faulting instruction again: restore in the handler.
 constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -159,23 +164,47 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   state.output_fd = output_fd;
   state.found = found;
   state.restore[0].size = state.restore[1].size = 0;
-  int fds[2];
-  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
-    state.pipe_read = fds[0];
-    state.pipe_write = fds[1];
-  }
 
   stack_t stack{};
   stack.ss_sp = crash_stack;
   stack.ss_size = sizeof crash_stack;
   ::sigaltstack(&stack, &previous_stack);
 
+  // Held back from here until `watch`: every signal whose handler waits.
+  // SIGTTOU is not, so that taking the terminal from the background stops
+  // the program as its default does, before anything is raw.
+  sigset_t held;
+  ::sigemptyset(&held);
+  for (int signal : kTerminating) ::sigaddset(&held, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ::sigaddset(&held, signal);
+  for (int signal : kWaitingForTheFirstFrame) ::sigaddset(&held, signal);
   sigset_t all;
-  sigset_t mask;
   ::sigfillset(&all);
-  ::sigprocmask(SIG_BLOCK, &all, &mask);
+  ::sigprocmask(SIG_BLOCK, &all, &found_mask_);
   // No SA_RESTART for the signals that end the program: a blocking call they
   // interrupt returns, so the loop gets to act on them.
+  for (int signal : kEndingAtOnce) install(signal, on_signal, 0, true);
+  constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
+  for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
+  for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
+  sigset_t holding = found_mask_;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (::sigismember(&held, signal) == 1) ::sigaddset(&holding, signal);
+  }
+  ::sigprocmask(SIG_SETMASK, &holding, nullptr);
+}
+
+void SignalWatch::watch() {
+  if (watching_) return;
+  watching_ = true;
+  int fds[2];
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+    state.pipe_read = fds[0];
+    state.pipe_write = fds[1];
+  }
+  sigset_t all;
+  ::sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, nullptr);
   for (int signal : kTerminating) install(signal, on_signal, 0, true);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) install(signal, on_signal, 0, true);
   install(SIGTSTP, on_signal, SA_RESTART, true);
@@ -186,10 +215,8 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   install(SIGTTOU, on_signal, 0, true);
   install(SIGCONT, on_signal, SA_RESTART, false);
   install(SIGWINCH, on_signal, SA_RESTART, false);
-  constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
-  for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
-  for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
-  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+  // What was held back meanwhile now reaches the handlers.
+  ::sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
@@ -198,6 +225,9 @@ SignalWatch::~SignalWatch() {
     installed[signal] = false;
   }
   ::sigaltstack(&previous_stack, nullptr);
+  // Signals still held, as the program never watched, now act as they
+  // would have without it.
+  if (!watching_) ::sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
   state.raw.store(0);
   state.writing.store(0);
   state.terminate.store(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <string_view>
@@ -23,6 +24,12 @@ namespace synthdiv::devices {
 // so none of them leaves the terminal raw; one ignored at start stays
 // ignored.
 //
+// Installing every handler is most of the system calls a start makes, so
+// the watch comes in two steps: from construction, a crash and the four
+// signals that end a hanging program are handled, and the others are held
+// back (blocked); `watch`, once the first frame is out, installs the rest
+// and lets in what was held, so none is lost or meets its default.
+//
 // One instance at a time; it owns the handlers from construction to
 // destruction and then puts back the dispositions it found.
 class SignalWatch {
@@ -40,6 +47,10 @@ class SignalWatch {
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // Installs the handlers held back so far and lets their signals in;
+  // before it the wake descriptor is -1. Once is enough; again does nothing.
+  void watch();
 
   // Readable whenever a recorded signal waits to be taken.
   int wake_fd() const;
@@ -79,6 +90,10 @@ class SignalWatch {
   // Ends the process by `signal` with its default action (a termination
   // status the parent can see), as if no handler had been installed.
   [[noreturn]] static void die_by(int signal);
+
+ private:
+  sigset_t found_mask_{};
+  bool watching_ = false;
 };
 
 }  // namespace synthdiv::devices

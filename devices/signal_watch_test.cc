@@ -30,6 +30,7 @@ TEST(SignalWatch, StopsAndContinuesAsTheKernelOrdersThem) {
        }) {
     const termios modes{};
     SignalWatch watch(-1, -1, modes);
+    watch.watch();
     for (int signal : row.raised) ::raise(signal);
     EXPECT_TRUE(watch.any_pending());
     const SignalWatch::Pending pending = watch.take_pending();
@@ -37,6 +38,28 @@ TEST(SignalWatch, StopsAndContinuesAsTheKernelOrdersThem) {
     EXPECT_EQ(pending.resumed, row.resumed) << testing::PrintToString(row.raised);
     EXPECT_EQ(pending.terminate, 0);
     EXPECT_FALSE(watch.any_pending());
+  }
+}
+
+// Before the first frame only a few signals are handled; the rest are held
+// back, neither lost nor left to end the program with the terminal raw.
+TEST(SignalWatch, SignalsHeldBeforeWatchingReachTheHandlersAfterwards) {
+  const termios modes{};
+  {
+    SignalWatch watch(-1, -1, modes);
+    ::raise(SIGUSR1);
+    ::raise(SIGWINCH);
+    EXPECT_FALSE(watch.any_pending());
+    watch.watch();
+    const SignalWatch::Pending pending = watch.take_pending();
+    EXPECT_EQ(pending.terminate, SIGUSR1);
+    EXPECT_TRUE(pending.resized);
+  }
+  {
+    // The signals that end a hanging program need no wait.
+    SignalWatch watch(-1, -1, modes);
+    ::raise(SIGTERM);
+    EXPECT_EQ(watch.take_pending().terminate, SIGTERM);
   }
 }
 

@@ -46,6 +46,9 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
     screen_ = screen;
     show();
   }
+  // The first frame is out: only now the rest of the handlers, which the
+  // first screen does not wait for.
+  signals_->watch();
   for (;;) {
     switch (reader_.wait(signals_->wake_fd())) {
       case KeyReader::Outcome::kKey:
