@@ -30,9 +30,10 @@ void drop_zeros(SignificantDigits& d) {
 // decides, halves away from zero, so ...4996 after the last kept digit
 // rounds up (it is ...500 in the 18-digit form); then the trailing zeros go.
 SignificantDigits significant_digits(const DecimalForm& form) {
-  const std::uint64_t with_next = form.digits / kIntegerPowersOfTen[18 - kSignificantDigits - 1];
-  SignificantDigits d{with_next / 10, kSignificantDigits, form.exponent};
-  if (with_next % 10 >= 5) ++d.value;
+  // Adding half of the last kept place before cutting rounds on the next
+  // digit alone: the ones after it make less than one of its units.
+  constexpr std::uint64_t kCut = kIntegerPowersOfTen[18 - kSignificantDigits];
+  SignificantDigits d{(form.digits + kCut / 2) / kCut, kSignificantDigits, form.exponent};
   if (d.value == kIntegerPowersOfTen[kSignificantDigits]) {
     d.value = kIntegerPowersOfTen[kSignificantDigits - 1];  // 999…9 became 1000…0: one place more
     ++d.exponent;
@@ -48,12 +49,18 @@ SignificantDigits significant_digits(const DecimalForm& form) {
 }
 
 // The digits d1…dn, with the point after the first `whole` of them (none
-// when whole is n); returns the end.
+// when whole is n); returns the end. The digits on each side of the point
+// are written apart, so nothing written is moved again.
 char* write_digits(char* out, const SignificantDigits& d, int whole) {
-  write_fixed_digits(d.value, d.count, out);
-  if (whole >= d.count) return out + d.count;
-  std::copy_backward(out + whole, out + d.count, out + d.count + 1);
+  if (whole >= d.count) {
+    write_fixed_digits(d.value, d.count, out);
+    return out + d.count;
+  }
+  const int fraction = d.count - whole;
+  const std::uint64_t scale = kIntegerPowersOfTen[fraction];
+  write_fixed_digits(d.value / scale, whole, out);
   out[whole] = '.';
+  write_fixed_digits(d.value % scale, fraction, out + whole + 1);
   return out + d.count + 1;
 }
 

@@ -93,8 +93,10 @@ KeptDigits kept_digits(std::uint64_t digits, std::int64_t leading_zeros, std::in
   if (kept.middle == kFormDigits) {
     kept.rounded = digits;  // the digit after them is a zero
   } else if (count >= leading_zeros) {
-    const std::uint64_t with_next = digits / kIntegerPowersOfTen[kFormDigits - 1 - kept.middle];
-    kept.rounded = with_next / 10 + (with_next % 10 >= 5 ? 1 : 0);
+    // Half of the last kept place added before the cut rounds on the next
+    // digit alone.
+    const std::uint64_t cut = kIntegerPowersOfTen[kFormDigits - kept.middle];
+    kept.rounded = (digits + cut / 2) / cut;
   }
   if (kept.rounded == kIntegerPowersOfTen[kept.middle]) {
     // 99…9 (or nothing) rounded up: the carry takes one more place, a
@@ -105,10 +107,33 @@ KeptDigits kept_digits(std::uint64_t digits, std::int64_t leading_zeros, std::in
   return kept;
 }
 
-char* write_kept_digits(char* out, const KeptDigits& kept) {
-  out = write_zeros(out, kept.zeros_before);
+// The kept digits, with a point after the first `integer_digits` of them
+// when `point`; returns the end. Each part is written in its place, so
+// nothing written is moved again.
+char* write_kept_digits(char* out, const KeptDigits& kept, bool point, std::int64_t integer_digits) {
+  if (!point) integer_digits = kept.size();
+  // The zeros before, then the rounded digits, then the zeros after, each
+  // run cut by the point where it falls in it.
+  const std::int64_t before_point_in_zeros = std::min(integer_digits, kept.zeros_before);
+  out = write_zeros(out, before_point_in_zeros);
+  std::int64_t left = integer_digits - before_point_in_zeros;  // integer digits still to write
+  if (left == 0 && point) *out++ = '.';
+  out = write_zeros(out, kept.zeros_before - before_point_in_zeros);
+  if (left > 0 && left < kept.middle) {
+    const std::uint64_t scale = kIntegerPowersOfTen[kept.middle - left];
+    write_fixed_digits(kept.rounded / scale, static_cast<int>(left), out);
+    out[left] = '.';
+    write_fixed_digits(kept.rounded % scale, kept.middle - static_cast<int>(left), out + left + 1);
+    out += kept.middle + 1;
+    return write_zeros(out, kept.zeros_after);
+  }
   write_fixed_digits(kept.rounded, kept.middle, out);
-  return write_zeros(out + kept.middle, kept.zeros_after);
+  out += kept.middle;
+  if (left == 0) return write_zeros(out, kept.zeros_after);
+  left -= kept.middle;
+  out = write_zeros(out, left);
+  if (point) *out++ = '.';
+  return write_zeros(out, kept.zeros_after - left);
 }
 
 // How the field text is laid out: `integer_digits` of the kept digits before
@@ -136,14 +161,7 @@ std::string lay_out(const FieldText& field, const KeptDigits& kept, std::int64_t
   out += blanks;
   if (field.negative) *out++ = '-';
   if (zero) *out++ = '0';
-  char* const digits = out;
-  out = write_kept_digits(out, kept);
-  if (field.point) {
-    // The point goes in after the integer digits.
-    for (char* d = out; d > digits + integer_digits; --d) *d = d[-1];
-    digits[integer_digits] = '.';
-    ++out;
-  }
+  out = write_kept_digits(out, kept, field.point, integer_digits);
   if (!exponent_part.empty()) out = std::copy(exponent_part.begin(), exponent_part.end(), out);
   if (literal != 0) copy_literal_text(rest, out);
   return text;

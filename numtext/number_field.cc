@@ -35,7 +35,7 @@ std::string number_field_text(const Real& value, int width) {
     char* out = field.data() + (columns - text.size() - (zero ? 1 : 0));
     if (negative) *out++ = '-';
     if (zero) *out++ = '0';
-    std::copy(rest.begin(), rest.end(), out);
+    for (const char c : rest) *out++ = c;
     return field;
   }
 
