@@ -170,14 +170,6 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   stack.ss_size = sizeof crash_stack;
   ::sigaltstack(&stack, &previous_stack);
 
-  // Held back from here until `watch`: every signal whose handler waits.
-  // SIGTTOU is not, so that taking the terminal from the background stops
-  // the program as its default does, before anything is raw.
-  sigset_t held;
-  ::sigemptyset(&held);
-  for (int signal : kTerminating) ::sigaddset(&held, signal);
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ::sigaddset(&held, signal);
-  for (int signal : kWaitingForTheFirstFrame) ::sigaddset(&held, signal);
   sigset_t all;
   ::sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, &found_mask_);
@@ -187,10 +179,13 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
   for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
   for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
+  // Held back from here until `watch`: every signal whose handler waits.
+  // SIGTTOU is not, so that taking the terminal from the background stops
+  // the program as its default does, before anything is raw.
   sigset_t holding = found_mask_;
-  for (int signal = 1; signal < NSIG; ++signal) {
-    if (::sigismember(&held, signal) == 1) ::sigaddset(&holding, signal);
-  }
+  for (int signal : kTerminating) ::sigaddset(&holding, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ::sigaddset(&holding, signal);
+  for (int signal : kWaitingForTheFirstFrame) ::sigaddset(&holding, signal);
   ::sigprocmask(SIG_SETMASK, &holding, nullptr);
 }
 
