@@ -197,6 +197,10 @@ void SignalWatch::watch() {
     state.pipe_read = fds[0];
     state.pipe_write = fds[1];
   }
+  // A signal handled before there was a pipe (between the first frame and
+  // here) woke nothing: wake for it now, or the loop sleeps through it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (any_pending()) wake();
   sigset_t all;
   ::sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, nullptr);

@@ -1,5 +1,6 @@
 #include "devices/signal_watch.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 
@@ -59,6 +60,16 @@ TEST(SignalWatch, SignalsHeldBeforeWatchingReachTheHandlersAfterwards) {
     // The signals that end a hanging program need no wait.
     SignalWatch watch(-1, -1, modes);
     ::raise(SIGTERM);
+    EXPECT_EQ(watch.take_pending().terminate, SIGTERM);
+  }
+  {
+    // One that came before there was a wake descriptor still wakes the
+    // wait loop, which would otherwise sleep on it for ever.
+    SignalWatch watch(-1, -1, modes);
+    ::raise(SIGTERM);
+    watch.watch();
+    pollfd wake{watch.wake_fd(), POLLIN, 0};
+    EXPECT_EQ(::poll(&wake, 1, 0), 1);
     EXPECT_EQ(watch.take_pending().terminate, SIGTERM);
   }
 }
