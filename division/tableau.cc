@@ -21,7 +21,8 @@ void write_number_field(console::Console& console, int row, int column, const nu
 }
 
 // The divisor field until a division is shown.
-const std::string kBlankDivisorField(kRootWidth, ' ');
+constexpr std::string_view kBlankDivisorField = "        ";
+static_assert(kBlankDivisorField.size() == kRootWidth);
 
 // Row 2 up to the coefficients: the divisor field and the bar right after
 // it, at column 9 when the field keeps to its width.
