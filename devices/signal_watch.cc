@@ -67,6 +67,9 @@ struct HandlerState {
 
 HandlerState state;
 
+struct sigaction previous[NSIG];
+bool installed[NSIG];
+stack_t previous_stack;
 // A stack of its own, so a crash from a stack overflow still restores.
 alignas(16) char crash_stack[64 * 1024];
 
@@ -133,36 +136,28 @@ struct sigaction action_for(void (*handler)(int), int flags) {
   return action;
 }
 
+// Installs `handler`, remembering the disposition found so the destructor
+// can put it back. One call a signal, not a look first: start-up made 110 of
+// them. The caller blocks signals meanwhile, so one that comes before an
+// ignored disposition is put back is dropped with it, never handled.
+void install(int signal, void (*handler)(int), int flags, bool keep_ignored) {
+  struct sigaction action = action_for(handler, flags);
+  if (::sigaction(signal, &action, &previous[signal]) != 0) return;
+  // A signal the parent told us to ignore (nohup, a background job) stays
+  // ignored.
+  if (keep_ignored && previous[signal].sa_handler == SIG_IGN) {
+    ::sigaction(signal, &previous[signal], nullptr);
+    return;
+  }
+  installed[signal] = true;
+}
+
 void set_default(int signal) {
   struct sigaction action = action_for(SIG_DFL, 0);
   ::sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
-
-// One call a signal, not a look first: start-up made 110 of them. The caller
-// blocks signals meanwhile, so one that comes before an ignored disposition
-// is put back is dropped with it, never handled.
-void SignalWatch::handle(int signal, void (*handler)(int), int flags, bool keep_ignored) {
-  Found& found = found_[found_count_];
-  struct sigaction action = action_for(handler, flags);
-  if (::sigaction(signal, &action, &found.action) != 0) return;
-  // A signal the parent told us to ignore (nohup, a background job) stays
-  // ignored.
-  if (keep_ignored && found.action.sa_handler == SIG_IGN) {
-    ::sigaction(signal, &found.action, nullptr);
-    return;
-  }
-  found.signal = signal;
-  ++found_count_;
-}
-
-bool SignalWatch::handles(int signal) const {
-  for (int i = 0; i < found_count_; ++i) {
-    if (found_[i].signal == signal) return true;
-  }
-  return false;
-}
 
 SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   state.tty_fd = tty_fd;
@@ -173,17 +168,17 @@ SignalWatch::SignalWatch(int tty_fd, int output_fd, const termios& found) {
   stack_t stack{};
   stack.ss_sp = crash_stack;
   stack.ss_size = sizeof crash_stack;
-  ::sigaltstack(&stack, &found_stack_);
+  ::sigaltstack(&stack, &previous_stack);
 
   sigset_t all;
   ::sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, &found_mask_);
   // No SA_RESTART for the signals that end the program: a blocking call they
   // interrupt returns, so the loop gets to act on them.
-  for (int signal : kEndingAtOnce) handle(signal, on_signal, 0, true);
+  for (int signal : kEndingAtOnce) install(signal, on_signal, 0, true);
   constexpr int kCrashFlags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
-  for (int signal : kFaults) handle(signal, on_crash, kCrashFlags, false);
-  for (int signal : kTraps) handle(signal, on_crash, kCrashFlags, true);
+  for (int signal : kFaults) install(signal, on_crash, kCrashFlags, false);
+  for (int signal : kTraps) install(signal, on_crash, kCrashFlags, true);
   // Held back from here until `watch`: every signal whose handler waits.
   // SIGTTOU is not, so that taking the terminal from the background stops
   // the program as its default does, before anything is raw.
@@ -209,26 +204,26 @@ void SignalWatch::watch() {
   sigset_t all;
   ::sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, nullptr);
-  for (int signal : kTerminating) handle(signal, on_signal, 0, true);
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal, on_signal, 0, true);
-  handle(SIGTSTP, on_signal, SA_RESTART, true);
+  for (int signal : kTerminating) install(signal, on_signal, 0, true);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) install(signal, on_signal, 0, true);
+  install(SIGTSTP, on_signal, SA_RESTART, true);
   // Stops like SIGTSTP, but also raised by the kernel when the program
   // touches the terminal from the background: without SA_RESTART, so that
   // call returns instead of raising it again for ever.
-  handle(SIGTTIN, on_signal, 0, true);
-  handle(SIGTTOU, on_signal, 0, true);
-  handle(SIGCONT, on_signal, SA_RESTART, false);
-  handle(SIGWINCH, on_signal, SA_RESTART, false);
+  install(SIGTTIN, on_signal, 0, true);
+  install(SIGTTOU, on_signal, 0, true);
+  install(SIGCONT, on_signal, SA_RESTART, false);
+  install(SIGWINCH, on_signal, SA_RESTART, false);
   // What was held back meanwhile now reaches the handlers.
   ::sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
-  while (found_count_ > 0) {
-    const Found& found = found_[--found_count_];
-    ::sigaction(found.signal, &found.action, nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (installed[signal]) ::sigaction(signal, &previous[signal], nullptr);
+    installed[signal] = false;
   }
-  ::sigaltstack(&found_stack_, nullptr);
+  ::sigaltstack(&previous_stack, nullptr);
   // Signals still held, as the program never watched, now act as they
   // would have without it.
   if (!watching_) ::sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
@@ -286,7 +281,7 @@ void SignalWatch::give_terminal_back() { put_terminal_back(); }
 void SignalWatch::set_raw(bool raw) { state.raw.store(raw ? 1 : 0); }
 
 void SignalWatch::stop_here(int signal) {
-  if (!handles(signal)) return;
+  if (!installed[signal]) return;
   set_default(signal);
   ::raise(signal);  // the process stops here until SIGCONT
   struct sigaction action = action_for(on_signal, signal == SIGTSTP ? SA_RESTART : 0);

@@ -92,24 +92,6 @@ class SignalWatch {
   [[noreturn]] static void die_by(int signal);
 
  private:
-  // Installs `handler` for `signal` and keeps the disposition found, unless
-  // `keep_ignored` and the signal was ignored: then it stays so.
-  void handle(int signal, void (*handler)(int), int flags, bool keep_ignored);
-  bool handles(int signal) const;
-
-  // The dispositions found, to be put back, in the order the handlers went
-  // in rather than by signal number: those installed before the first frame
-  // then fill the first 2 KB of the table. By number they reached into a
-  // second page (SIGSYS is 31), a page fault more at every start. Left
-  // uninitialised, so what is not used is never touched; each signal goes
-  // in once at most.
-  struct Found {
-    int signal;
-    struct sigaction action;
-  };
-  Found found_[NSIG];
-  int found_count_ = 0;
-  stack_t found_stack_{};
   sigset_t found_mask_{};
   bool watching_ = false;
 };
