@@ -1,5 +1,4 @@
 #include "devices/browser_page.h"
-#include "devices/model_names.h"
 
 #include <emscripten.h>
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "devices/glyph_encoding.h"
-#include "devices/model_names.h"
 
 namespace synthdiv::devices {
 namespace {

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "devices/fd_io.h"
-#include "devices/model_names.h"
 
 namespace synthdiv::devices {
 

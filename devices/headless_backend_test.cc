@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "devices/model_names.h"
 #include "tests/doubles/test_screen.h"
 
 namespace synthdiv::devices {

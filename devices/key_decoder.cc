@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/cp437.h"
-#include "devices/model_names.h"
 
 namespace synthdiv::devices {
 namespace {

@@ -1,5 +1,4 @@
 #include "devices/key_decoder.h"
-#include "devices/model_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "devices/key_reader.h"
-#include "devices/model_names.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "devices/fd_io.h"
-#include "devices/model_names.h"
 #include "devices/terminal_modes.h"
 
 namespace synthdiv::devices {

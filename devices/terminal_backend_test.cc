@@ -1,4 +1,3 @@
-#include "devices/model_names.h"
 #include "devices/terminal_backend.h"
 
 #include <fcntl.h>

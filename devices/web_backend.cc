@@ -1,5 +1,4 @@
 #include "devices/web_backend.h"
-#include "devices/model_names.h"
 
 namespace synthdiv::devices {
 

@@ -1,4 +1,3 @@
-#include "devices/model_names.h"
 #include "devices/web_backend.h"
 
 #include <gtest/gtest.h>
