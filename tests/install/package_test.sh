@@ -5,7 +5,9 @@
 # program from there in pipe mode.
 #   package_test.sh <source-dir> <cpack>
 # lintian is installed when missing and running as root; otherwise every
-# other check runs and the test reports itself skipped, naming lintian.
+# other check runs and the test reports itself skipped, naming lintian. lld,
+# which the release build links with, is installed the same way, and without
+# it the test is skipped.
 set -euo pipefail
 source_dir=$1
 cpack=$2
@@ -14,12 +16,24 @@ if ! command -v lintian >/dev/null && [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null ||
     echo "could not install lintian"
 fi
+if ! command -v ld.lld >/dev/null && [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lld >/dev/null ||
+    echo "could not install lld"
+fi
+command -v ld.lld >/dev/null || { echo "lld is not installed: skipped"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*"; exit 1; }
 
 (cd "$source_dir" && cmake --preset release -B "$scratch/build" && cmake --build "$scratch/build") >"$scratch/build.log" 2>&1 ||
   { cat "$scratch/build.log"; fail "the release build failed"; }
+# A function renamed or gone from the start leaves the program's start-up
+# order short of it, which the link only warns of.
+if grep -q "symbol ordering file" "$scratch/build.log"; then
+  grep "symbol ordering file" "$scratch/build.log"
+  fail "app/first_screen_functions.txt names functions the program no longer has;" \
+    "remake it with bench/latency/first_screen_functions.py on a bench build"
+fi
 "$cpack" --config "$scratch/build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; }
 debs=("$scratch"/out/*.deb)
