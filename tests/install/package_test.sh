@@ -27,10 +27,12 @@ fail() { echo "$*"; exit 1; }
 
 (cd "$source_dir" && cmake --preset release -B "$scratch/build" && cmake --build "$scratch/build") >"$scratch/build.log" 2>&1 ||
   { cat "$scratch/build.log"; fail "the release build failed"; }
-# A function renamed or gone from the start leaves the program's start-up
-# order short of it, which the link only warns of.
-if grep -q "symbol ordering file" "$scratch/build.log"; then
-  grep "symbol ordering file" "$scratch/build.log"
+# A function of the program's own renamed or gone from the start leaves its
+# start-up order short of it, which the link only warns of. (The C++
+# runtime's names in the order are another toolchain's to change.)
+stale="symbol ordering file: no such symbol: .*synthdiv"
+if grep -q "$stale" "$scratch/build.log"; then
+  grep "$stale" "$scratch/build.log"
   fail "app/first_screen_functions.txt names functions the program no longer has;" \
     "remake it with bench/latency/first_screen_functions.py on a bench build"
 fi
