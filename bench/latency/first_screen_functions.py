@@ -12,6 +12,8 @@ returns; the program is then ended. Needs valgrind and binutils.
 
 import os
 import re
+import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -30,19 +32,35 @@ def functions_before_first_write(program):
         ]
         # script gives the program a terminal; its own input stays open so
         # that the program waits for keys once its first screen is out.
-        run = subprocess.Popen(["script", "-qec", " ".join(command), "/dev/null"], stdin=subprocess.PIPE,
+        run = subprocess.Popen(["script", "-qec", shlex.join(command), "/dev/null"], stdin=subprocess.PIPE,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         first_part = out + ".1"
         deadline = time.monotonic() + DEADLINE_S
-        while not (os.path.exists(first_part) and os.path.getsize(first_part) > 0):
+        while not dump_complete(first_part):
             if run.poll() is not None or time.monotonic() > deadline:
-                os.killpg(run.pid, signal.SIGKILL)
+                stop(run, signal.SIGKILL)
                 sys.exit("no first screen from " + program)
             time.sleep(0.1)
-        time.sleep(0.5)  # the dump is written whole before the program goes on
-        os.killpg(run.pid, signal.SIGTERM)
-        run.wait()
+        stop(run, signal.SIGTERM)
         return symbols_of(first_part, os.path.realpath(program))
+
+
+def stop(run, how):
+    """Ends the program and its terminal, if they have not ended already."""
+    try:
+        os.killpg(run.pid, how)
+    except ProcessLookupError:
+        pass
+    run.wait()
+
+
+def dump_complete(path):
+    """A callgrind dump ends with its totals line."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as dump:
+            return any(line.startswith("totals:") for line in dump)
+    except FileNotFoundError:
+        return False
 
 
 def symbols_by_address(program):
@@ -91,6 +109,9 @@ def symbols_of(dump, program):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    for tool in ("valgrind", "script", "nm", "readelf"):
+        if shutil.which(tool) is None:
+            sys.exit(tool + " is not installed")
     for name in functions_before_first_write(sys.argv[1]):
         print(name)
 

@@ -12,14 +12,18 @@ set -euo pipefail
 source_dir=$1
 cpack=$2
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not installed: skipped"; exit 77; }
-if ! command -v lintian >/dev/null && [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null ||
-    echo "could not install lintian"
-fi
-if ! command -v ld.lld >/dev/null && [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lld >/dev/null ||
-    echo "could not install lld"
-fi
+# <command> <Debian package>...: each missing command's package, installed in one go.
+install_missing() {
+  local missing=()
+  while [ $# -gt 0 ]; do
+    command -v "$1" >/dev/null || missing+=("$2")
+    shift 2
+  done
+  [ ${#missing[@]} -gt 0 ] && [ "$(id -u)" -eq 0 ] || return 0
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null ||
+    echo "could not install ${missing[*]}"
+}
+install_missing lintian lintian ld.lld lld
 command -v ld.lld >/dev/null || { echo "lld is not installed: skipped"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
