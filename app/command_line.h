@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_words.h"
+
 namespace synthdiv::app {
 
 // What the command line asks for. Without a command the program runs on
@@ -51,8 +53,5 @@ std::string message_for_terminal(std::string_view message, bool utf8);
 // One line on standard error for `synthdiv --steps` where the full screen
 // would run: the steps are text, and where they are shown.
 std::string steps_refusal_text();
-
-// The exit status for a command line that is refused.
-inline constexpr int kUsageStatus = 2;
 
 }  // namespace synthdiv::app

@@ -2,25 +2,17 @@
 
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/main_loop.h"
-#include "console/console.h"
-#include "console/fatal_error.h"
-#include "division/polynomial_text.h"
+#include "division/fatal_stop.h"
+#include "division/polynomial_reading.h"
+#include "division/tableau.h"
 #include "division/worked_steps.h"
-#include "numtext/fatal_error.h"
 
 namespace synthdiv::app {
 namespace {
 
 using numtext::Real;
 
-// The command only draws: nothing ever waits for a key.
-class NoKeys : public console::Backend {
- public:
-  console::KeyEvent wait_for_key(const console::Screen&, console::Wait) override { return console::end_of_input(); }
-  void close(const console::Screen&) override {}
-};
+constexpr OptionSpec kOptions[] = {{"--steps"}};
 
 struct DivideRequest {
   bool help = false;
@@ -31,48 +23,34 @@ struct DivideRequest {
   std::string error;  // the line to print, without "synthdiv: " and line feed
 };
 
-// Options first or anywhere; the first other word is the polynomial and
-// the rest are roots, so nothing is divided until every word has been read.
+// The first word is the polynomial and the rest are roots, so nothing is
+// divided until every word has been read.
 DivideRequest read_divide_arguments(std::span<const std::string_view> arguments) {
   DivideRequest request;
-  std::vector<std::string_view> words;
-  bool options_end = false;
-  for (std::string_view argument : arguments) {
-    if (!options_end && argument.starts_with("--")) {
-      if (argument == "--") {
-        options_end = true;
-      } else if (argument == "--steps") {
-        request.steps = true;
-      } else if (argument == "--help") {
-        request.help = true;
-      } else {
-        request.error = "unknown option '" + std::string(argument) + "' (try 'synthdiv --help')";
-        return request;
-      }
-    } else {
-      words.push_back(argument);
-    }
-  }
-  if (request.help) return request;
-  if (words.empty()) {
-    request.error = "no polynomial given (try 'synthdiv --help')";
+  const CommandWords read = read_command_words("divide", arguments, kOptions);
+  request.help = read.help;
+  request.error = read.error;
+  if (request.help || !request.error.empty()) return request;
+  request.steps = read.has("--steps");
+  if (read.words.empty()) {
+    request.error = "no polynomial given (try 'synthdiv divide --help')";
     return request;
   }
-  const division::PolynomialReading polynomial = division::read_polynomial(words.front());
+  const division::PolynomialReading polynomial = division::read_polynomial(read.words.front());
   if (!polynomial.error.empty()) {
     request.error = polynomial.error;
     return request;
   }
   request.coefficients = polynomial.coefficients;
   request.count = polynomial.count;
-  if (words.size() == 1) {
+  if (read.words.size() == 1) {
     request.error = "no root given";
     return request;
   }
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const division::StrictNumber root = division::read_strict_number(words[i]);
+  for (std::size_t i = 1; i < read.words.size(); ++i) {
+    const division::StrictNumber root = division::read_strict_number(read.words[i]);
     if (!root.problem.empty()) {
-      request.error = "\"" + std::string(words[i]) + "\" " + root.problem + " (root " + std::to_string(i) + ")";
+      request.error = "\"" + std::string(read.words[i]) + "\" " + root.problem + " (root " + std::to_string(i) + ")";
       return request;
     }
     request.roots.push_back(root.value);
@@ -80,46 +58,50 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
   return request;
 }
 
-CommandResult failure(const std::string& line, int status) {
-  return {"", "synthdiv: " + shown_argument(line) + "\n", status};
-}
-
 }  // namespace
 
-console::Screen division_screen(const division::CoefficientList& coefficients, int count, const Real& root,
-                                numtext::ArithmeticFaults& faults) {
-  NoKeys no_keys;
-  console::Console console(no_keys);
-  division::draw_division_screen(console, coefficients, count, root, faults);
-  return console.screen();
+std::string divide_usage_text() {
+  return "Usage: synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
+         "\n"
+         "Prints, for each root, the screen synthdiv shows after dividing the\n"
+         "polynomial by (x - root), one after another, apart by a line holding a\n"
+         "form feed.\n"
+         "\n"
+         "The polynomial is one word: its coefficients, highest power first, apart\n"
+         "by blanks or commas (\"1 -6 11 -6\"), or a polynomial in x as people write\n"
+         "it (\"x^3 - 6x^2 + 11x - 6\": terms in any order, like terms add, missing\n"
+         "powers are 0); degree 0 to 7. Numbers are read as typed (decimals,\n"
+         "exponents, fractions a/b, &H &O &B), but a word that is not wholly a\n"
+         "number is an error: one line on standard error, status 2, nothing\n"
+         "printed. A root such as -2 is a root, not an option.\n"
+         "\n"
+         "  --steps     after each screen, the steps in words, one sentence a line\n"
+         "  -h, --help  show this text and exit\n"
+         "\n"
+         "  synthdiv divide \"x^3 - 6x^2 + 11x - 6\" 2\n"
+         "  synthdiv divide --steps \"1 -6 11 -6\" 2 -1/3 1.5e-2\n";
 }
 
-std::string steps_after_screen(const division::CoefficientList& coefficients, int count, const Real& root) {
-  numtext::ArithmeticFaults faults;  // the steps say where a number was too large
-  const division::DivisionColumns columns = division::divide_by_root(root, coefficients, count, faults);
-  return "\n" + division::worked_steps(root, coefficients, count, columns);
-}
+std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }
 
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const ScreenText& screen_text) {
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text) {
   const DivideRequest request = read_divide_arguments(arguments);
-  if (request.help) return {usage_text(), "", 0};
-  if (!request.error.empty()) return failure(request.error, kUsageStatus);
+  if (request.help) return {divide_usage_text(), "", 0};
+  if (!request.error.empty()) return usage_error(request.error);
 
   CommandResult result;
   numtext::ArithmeticFaults faults;  // the run's record, as the screen program keeps one
-  try {
+  const auto stop = division::fatal_stop_of([&] {
     for (const Real& root : request.roots) {
+      const division::Division done = division::divide(request.coefficients, request.count, root, faults);
       if (!result.output.empty()) result.output += "\f\n";
-      result.output += screen_text(division_screen(request.coefficients, request.count, root, faults));
-      if (request.steps) result.output += steps_after_screen(request.coefficients, request.count, root);
+      result.output += screen_text(division::division_screen(done));
+      if (request.steps) result.output += steps_after_screen(done);
     }
-  } catch (const console::FatalError& error) {
-    // The screen program would stop with its report here; no answer is
-    // better than half of one.
-    return failure(fatal_error_report_text(error.code, static_cast<int>(error.place), faults.pending_code()), 1);
-  } catch (const numtext::FatalError& error) {
-    return failure(fatal_error_report_text(error.code, static_cast<int>(error.place), faults.pending_code()), 1);
-  }
+  });
+  // The screen program would stop with its report here; no answer is
+  // better than half of one.
+  if (stop) return {"", "synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
   return result;
 }
 

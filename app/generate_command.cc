@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/problem_generator.h"
+#include "worksheet/problem_generator.h"
 
 namespace synthdiv::app {
 namespace {
+
+using worksheet::GeneratedProblem;
+using worksheet::GeneratorSettings;
+using worksheet::Generation;
 
 constexpr int kMostProblems = 100'000;
 // Roots and leading coefficients past this could never fit the screen's
@@ -73,40 +77,28 @@ struct GenerateRequest {
   std::string error;
 };
 
+constexpr OptionSpec kOptions[] = {
+    {"--seed", true}, {"--degree", true}, {"--roots", true}, {"--range", true}, {"--leading", true}};
+
 GenerateRequest read_generate_arguments(std::span<const std::string_view> arguments) {
   GenerateRequest request;
-  bool have_count = false;
+  const CommandWords read = read_command_words("generate", arguments, kOptions);
+  request.help = read.help;
+  request.error = read.error;
+  if (request.help || !request.error.empty()) return request;
   auto fail = [&](std::string error) {
     request.error = std::move(error);
     return request;
   };
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view argument = arguments[i];
-    if (argument == "--help") {
-      request.help = true;
-      continue;
-    }
-    if (!argument.starts_with("--")) {
-      if (have_count) return fail("one number of problems only: " + quoted(argument) + " is a second");
-      const auto count = whole_number(argument, 1, kMostProblems);
-      if (!count) {
-        return fail(quoted(argument) + " is not a number of problems from 1 to " + std::to_string(kMostProblems));
-      }
-      request.settings.count = static_cast<int>(*count);
-      have_count = true;
-      continue;
-    }
-    // --name VALUE or --name=VALUE
-    std::string_view name = argument;
-    std::string_view value;
-    if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    } else if (name == "--seed" || name == "--degree" || name == "--roots" || name == "--range" ||
-               name == "--leading") {
-      if (i + 1 == arguments.size()) return fail(std::string(name) + " needs a value after it");
-      value = arguments[++i];
-    }
+  if (read.words.empty()) return fail("no number of problems given (try 'synthdiv generate --help')");
+  if (read.words.size() > 1) return fail("one number of problems only: " + quoted(read.words[1]) + " is a second");
+  const auto count = whole_number(read.words.front(), 1, kMostProblems);
+  if (!count) {
+    return fail(quoted(read.words.front()) + " is not a number of problems from 1 to " + std::to_string(kMostProblems));
+  }
+  request.settings.count = static_cast<int>(*count);
+
+  for (const auto& [name, value] : read.options) {
     const std::string bad = quoted(value) + " for " + std::string(name);
     if (name == "--seed") {
       request.seed = seed_number(value);
@@ -129,11 +121,8 @@ GenerateRequest read_generate_arguments(std::span<const std::string_view> argume
       if (!range) return fail(bad + " is not a whole number or a range LOW..HIGH from -999 to 999, such as 1..3");
       request.settings.leading_low = range->low;
       request.settings.leading_high = range->high;
-    } else {
-      return fail("unknown option '" + std::string(argument) + "' for generate (try 'synthdiv generate --help')");
     }
   }
-  if (!have_count && !request.help) return fail("no number of problems given (try 'synthdiv generate --help')");
   return request;
 }
 
@@ -169,7 +158,7 @@ std::string generate_usage_text() {
          "  --range A..B    where the roots come from, 0 left out (default -5..5)\n"
          "  --leading L     the leading coefficient, or A..B to draw it (0 left\n"
          "                  out; default 1)\n"
-         "  --help          show this text and exit\n"
+         "  -h, --help      show this text and exit\n"
          "\n"
          "  synthdiv generate 12 --seed 7 --degree 3 | synthdiv sheet - > sheet.html\n";
 }
@@ -178,14 +167,14 @@ CommandResult run_generate_command(std::span<const std::string_view> arguments,
                                    const std::function<std::uint64_t()>& clock_seed) {
   GenerateRequest request = read_generate_arguments(arguments);
   if (request.help) return {generate_usage_text(), "", 0};
-  if (!request.error.empty()) return {"", "synthdiv: " + shown_argument(request.error) + "\n", kUsageStatus};
+  if (!request.error.empty()) return usage_error(request.error);
   request.settings.seed = request.seed ? *request.seed : clock_seed();
 
-  const Generation generation = generate_problems(request.settings);
+  const Generation generation = worksheet::generate_problems(request.settings);
   if (!generation.error.empty()) return {"", "synthdiv: " + generation.error + "\n", kUsageStatus};
   CommandResult result;
   result.output = command_comment(request.settings);
-  for (const GeneratedProblem& problem : generation.problems) result.output += problem_line(problem) + "\n";
+  for (const GeneratedProblem& problem : generation.problems) result.output += worksheet::problem_line(problem) + "\n";
   return result;
 }
 

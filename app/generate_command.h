@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/divide_command.h"
+#include "app/command_words.h"
 
 namespace synthdiv::app {
 

@@ -1,11 +1,7 @@
 #include <unistd.h>
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +17,7 @@
 #include "devices/fd_io.h"
 #include "devices/headless_backend.h"
 #include "devices/terminal_backend.h"
+#include "devices/text_output.h"
 
 namespace {
 
@@ -45,28 +42,6 @@ void write_message(std::string_view message) {
   devices::write_all(STDERR_FILENO, app::message_for_terminal(message, utf8));
 }
 
-// Standard output as text mode writes it: a failed write is told in one
-// line and is status 1, except for a reader that went away (EPIPE), the
-// ordinary way a filter is stopped.
-class TextOutput {
- public:
-  bool write(std::string_view text) {
-    if (error_ == 0) error_ = devices::write_all(STDOUT_FILENO, text);
-    return error_ == 0;
-  }
-  bool failed() const { return error_ != 0; }
-  int exit_status(int status) const {
-    if (error_ == 0) return status;
-    if (error_ != EPIPE) {
-      devices::write_all(STDERR_FILENO, std::string("synthdiv: write error: ") + std::strerror(error_) + "\n");
-    }
-    return 1;
-  }
-
- private:
-  int error_ = 0;
-};
-
 // Plain text, for pipes, scripts, screen readers and dumb terminals; a
 // failed read or write turns the run's status into 1. With the steps the
 // screens go out through TextModeSteps, each followed by its steps.
@@ -76,7 +51,7 @@ int run_headless(devices::Codeset codeset, bool steps) {
     console::Console screen(backend);
     return backend.exit_status(app::run_main_loop(screen));
   }
-  TextOutput output;
+  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
   const devices::GlyphEncoding encoding = text_encoding(codeset);
   app::TextModeSteps with_steps(
       backend, [&output](std::string_view text) { return output.write(text); },
@@ -91,7 +66,7 @@ int run_headless(devices::Codeset codeset, bool steps) {
 // lines go to standard error first.
 int finish_command(const app::CommandResult& result) {
   if (!result.error.empty()) write_message(result.error);
-  TextOutput output;
+  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
   output.write(result.output);
   return output.exit_status(result.status);
 }
@@ -104,27 +79,10 @@ int run_divide(std::span<const std::string_view> arguments) {
       arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); }));
 }
 
-// A whole file, or standard input for "-".
+// A whole file, or standard input for "-", as the sheet command takes it.
 app::FileText read_whole_file(std::string_view path) {
-  const bool standard_input = path == "-";
-  const std::string name = standard_input ? std::string("standard input") : std::string(path);
-  const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {"", "cannot open " + name + ": " + std::strerror(errno)};
-  app::FileText file;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      file.text.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      file = {"", "cannot read " + name + ": " + std::strerror(errno)};
-      break;
-    }
-  }
-  if (!standard_input) ::close(fd);
-  return file;
+  devices::WholeFile file = devices::read_whole_file(path);
+  return {std::move(file.text), std::move(file.error)};
 }
 
 // synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
@@ -179,7 +137,7 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case app::CommandLine::Action::kHelp:
     case app::CommandLine::Action::kVersion: {
-      TextOutput output;
+      devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
       output.write(line.action == app::CommandLine::Action::kHelp ? app::usage_text() : app::version_text());
       return output.exit_status(0);
     }

@@ -1,27 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "console/console.h"
-#include "division/tableau.h"
-#include "numtext/real.h"
+#include "division/synthetic_division.h"
 
 namespace synthdiv::app {
 
 // Told of each division while it stands on the screen, before its pause
 // takes a key: for the views that give the steps in words beside the screen
 // (text mode with --steps, the page's steps panel).
-using DivisionShown =
-    std::function<void(const division::CoefficientList& coefficients, int count, const numtext::Real& root)>;
+using DivisionShown = std::function<void(const division::Division& division)>;
 
 // The whole program on a console: the title, the coefficient entry, then
 // divisions until an empty root. Returns the exit status: 0 for the empty
 // root and for end of input, 1 after a fatal error report.
 int run_main_loop(console::Console& console, const DivisionShown& division_shown = {});
-
-// The report line for a fatal error: "Error 5 at pgm-ctr: 1010". A pending
-// arithmetic code, when there is one, is shown in place of `code`.
-std::string fatal_error_report_text(int code, int location, int pending_code);
 
 }  // namespace synthdiv::app

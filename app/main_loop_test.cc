@@ -190,13 +190,5 @@ TEST(MainLoop, AnyFloorsFatalErrorIsReportedOnTheNextRowAndExitsWithOne) {
             "Error 5 at pgm-ctr: 1010");
 }
 
-TEST(MainLoop, FatalErrorReportText) {
-  EXPECT_EQ(fatal_error_report_text(5, 1010, 0), "Error 5 at pgm-ctr: 1010");
-  // A pending arithmetic fault is what the report names.
-  EXPECT_EQ(fatal_error_report_text(5, 1010, 11), "Error 11 at pgm-ctr: 1010");
-  EXPECT_EQ(fatal_error_report_text(300, 1010, 0), "Error 300");
-  EXPECT_EQ(fatal_error_report_text(14, 0, 0), "Error 14");
-}
-
 }  // namespace
 }  // namespace synthdiv::app

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/html_sheet.h"
-#include "app/problem_file.h"
-#include "app/text_sheet.h"
+#include "worksheet/html_sheet.h"
+#include "worksheet/problem_file.h"
+#include "worksheet/text_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace synthdiv::app {
 namespace {
 
 constexpr std::string_view kDefaultTitle = "Synthetic Division";
+
+constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--title", true}};
 
 struct SheetRequest {
   bool help = false;
@@ -24,49 +27,26 @@ struct SheetRequest {
 
 SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
   SheetRequest request;
-  bool have_path = false;
-  bool options_end = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    // "-" is standard input, not an option.
-    if (!options_end && argument.starts_with("-") && argument != "-") {
-      if (argument == "--") {
-        options_end = true;
-      } else if (argument == "--text") {
-        request.text = true;
-      } else if (argument == "--steps") {
-        request.steps = true;
-      } else if (argument == "--help") {
-        request.help = true;
-      } else if (argument == "--title" || argument.starts_with("--title=")) {
-        if (argument == "--title") {
-          if (i + 1 == arguments.size()) {
-            request.error = "--title needs a text after it";
-            return request;
-          }
-          request.title = arguments[++i];
-        } else {
-          request.title = argument.substr(8);
-        }
-      } else {
-        request.error = "unknown option '" + std::string(argument) + "' for sheet (try 'synthdiv sheet --help')";
-        return request;
-      }
-    } else if (have_path) {
-      request.error = "one problem file only: '" + std::string(argument) + "' is a second";
-      return request;
-    } else {
-      request.path = argument;
-      have_path = true;
-    }
-  }
-  if (!have_path && !request.help) {
+  const CommandWords read = read_command_words("sheet", arguments, kOptions);
+  request.help = read.help;
+  request.error = read.error;
+  if (request.help || !request.error.empty()) return request;
+  request.text = read.has("--text");
+  request.steps = read.has("--steps");
+  if (const auto title = read.value("--title")) request.title = *title;
+  if (read.words.empty()) {
     request.error = "no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')";
+  } else if (read.words.size() > 1) {
+    request.error = "one problem file only: '" + std::string(read.words[1]) + "' is a second";
+  } else {
+    request.path = read.words.front();
   }
   return request;
 }
 
 CommandResult failure(std::string lines) { return {"", std::move(lines), kUsageStatus}; }
+
+using worksheet::ProblemError;
 
 }  // namespace
 
@@ -89,25 +69,25 @@ std::string sheet_usage_text() {
          "                columns apart by form feeds, glyphs as the locale has them\n"
          "  --steps       the steps in words under each division of the key\n"
          "  --title TEXT  the sheet's title (default: Synthetic Division)\n"
-         "  --help        show this text and exit\n"
+         "  -h, --help    show this text and exit\n"
          "\n"
          "  synthdiv sheet problems.txt > sheet.html\n"
          "  synthdiv generate 12 --seed 7 | synthdiv sheet --text - | lp\n";
 }
 
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
-                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text,
+                                const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
                                 bool locale_is_utf8) {
   const SheetRequest request = read_sheet_arguments(arguments);
   if (request.help) return {sheet_usage_text(), "", 0};
-  if (!request.error.empty()) return failure("synthdiv: " + shown_argument(request.error) + "\n");
+  if (!request.error.empty()) return usage_error(request.error);
 
   const FileText file = read_file(request.path);
-  if (!file.error.empty()) return failure("synthdiv: " + shown_argument(file.error) + "\n");
+  if (!file.error.empty()) return usage_error(file.error);
   const std::string name = shown_argument(request.path == "-" ? "standard input" : request.path);
 
-  const ProblemFile problems = read_problem_file(file.text);
-  WorksheetBuild build = build_worksheet(problems.problems, request.title, request.steps);
+  const worksheet::ProblemFile problems = worksheet::read_problem_file(file.text);
+  worksheet::WorksheetBuild build = worksheet::build_worksheet(problems.problems, request.title, request.steps);
   // Every bad line at once, in the file's order, so one run tells them all.
   std::vector<ProblemError> errors = problems.errors;
   errors.insert(errors.end(), build.errors.begin(), build.errors.end());
@@ -123,9 +103,9 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (request.text) {
     // The text goes to a terminal or a printer in the locale's codeset.
     build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
-    return {text_sheet(build.sheet, locale_text), "", 0};
+    return {worksheet::text_sheet(build.sheet, locale_text), "", 0};
   }
-  return {html_sheet(build.sheet, utf8_text), "", 0};
+  return {worksheet::html_sheet(build.sheet, utf8_text), "", 0};
 }
 
 }  // namespace synthdiv::app

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/divide_command.h"
-#include "app/worksheet.h"
+#include "app/command_words.h"
+#include "console/screen_text.h"
 
 namespace synthdiv::app {
 
@@ -25,12 +25,12 @@ using ReadFile = std::function<FileText(std::string_view path)>;
 // plain text in the glyphs `locale_text` gives (the page always takes
 // `utf8_text`). Every line of the file is checked before anything is
 // written: each bad one is a line on standard error ("problems.txt:7:
-// \"1,5x\" is not a number (term 2 of the polynomial)"), and then nothing
+// \"1,5x\" is not a number (term 1 of the polynomial)"), and then nothing
 // is written on standard output and the status is 2; so is a file that
 // cannot be read or holds no problem.
 // `locale_is_utf8` says how the text's title is shown (message_for_terminal).
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
-                                const SheetScreenText& locale_text, const SheetScreenText& utf8_text,
+                                const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
                                 bool locale_is_utf8);
 
 // What `synthdiv sheet --help` prints.

@@ -3,13 +3,11 @@
 namespace synthdiv::app {
 
 TextModeSteps::TextModeSteps(console::Backend& keys, std::function<bool(std::string_view)> write,
-                             ScreenText screen_text)
+                             console::ScreenToText screen_text)
     : keys_(keys), write_(std::move(write)), screen_text_(std::move(screen_text)) {}
 
 DivisionShown TextModeSteps::division_shown() {
-  return [this](const division::CoefficientList& coefficients, int count, const numtext::Real& root) {
-    steps_ = steps_after_screen(coefficients, count, root);
-  };
+  return [this](const division::Division& division) { steps_ = steps_after_screen(division); };
 }
 
 console::KeyEvent TextModeSteps::wait_for_key(const console::Screen& screen, console::Wait wait) {

@@ -18,7 +18,7 @@ namespace synthdiv::app {
 class TextModeSteps : public console::Backend {
  public:
   // `write` puts text on the output and says whether it could.
-  TextModeSteps(console::Backend& keys, std::function<bool(std::string_view)> write, ScreenText screen_text);
+  TextModeSteps(console::Backend& keys, std::function<bool(std::string_view)> write, console::ScreenToText screen_text);
 
   // What the main loop calls for each division it shows.
   DivisionShown division_shown();
@@ -31,7 +31,7 @@ class TextModeSteps : public console::Backend {
 
   console::Backend& keys_;
   std::function<bool(std::string_view)> write_;
-  ScreenText screen_text_;
+  console::ScreenToText screen_text_;
   std::string steps_;  // of the division on the screen
   bool printed_ = false;
   bool stopped_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/divide_command.h"
 #include "app/main_loop.h"
 #include "console/console.h"
 #include "tests/doubles/scripted_backend.h"
@@ -44,6 +45,12 @@ division::CoefficientList coefficients(std::vector<numtext::Real> values) {
   return list;
 }
 
+// The steps of dividing `list` by (x - root), as a fresh run works them out.
+std::string steps_of(const division::CoefficientList& list, int count, numtext::Real root) {
+  numtext::ArithmeticFaults faults;
+  return steps_after_screen(division::divide(list, count, root, faults));
+}
+
 // The numbers are the main loop's own, whatever editing the lines went
 // through: a skipped first entry, Backspace, Left and Esc, a comma, leading
 // blanks, a line longer than what the console keeps.
@@ -53,8 +60,8 @@ TEST(TextModeSteps, EachScreenIsFollowedByTheStepsOfItsDivision) {
   run(typed("\n2x\b\n") + typed("9") + std::vector{console::left_key()} + typed("-3\n") + typed("junk\x1b") +
       typed(long_line + "\n\n") + typed("  1/3, 5\nx") + typed("-2\n\n\n"));
   const auto list = coefficients({2, -3, 1e254L});
-  EXPECT_EQ(run.output, "[screen]\n" + steps_after_screen(list, 3, 1.0L / 3) + "\f\n[screen]\n" +
-                            steps_after_screen(list, 3, -2) + "\f\n[screen]\n");
+  EXPECT_EQ(run.output, "[screen]\n" + steps_of(list, 3, 1.0L / 3) + "\f\n[screen]\n" +
+                            steps_of(list, 3, -2) + "\f\n[screen]\n");
 }
 
 TEST(TextModeSteps, AFailedWriteEndsTheRun) {

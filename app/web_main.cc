@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/main_loop.h"
-#include "app/page_steps.h"
+#include "app/steps_panel.h"
 #include "devices/browser_page.h"
 #include "console/console.h"
 #include "devices/web_backend.h"
@@ -19,7 +19,7 @@ int main() {
   using namespace synthdiv;
   devices::BrowserPage page;
   devices::WebBackend backend(page);
-  app::PageSteps with_steps(
+  app::StepsPanel with_steps(
       backend, [](std::string_view steps) { page_show_steps(steps.data(), static_cast<int>(steps.size())); },
       [&backend] { return backend.key_waiting(); });
   console::Console screen(with_steps);

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "console/cp437.h"
 #include "console/fatal_error.h"
+#include "console/screen_text.h"
 #include "tests/doubles/scripted_backend.h"
 
 namespace synthdiv::console {
@@ -220,6 +222,26 @@ TEST_F(ConsoleTest, PlaceTextIgnoresTheFitRule) {
   console.place_text("12345");
   EXPECT_EQ(row(2).substr(77), "123");
   EXPECT_EQ(row(3), "45");
+}
+
+}  // namespace
+}  // namespace synthdiv::console
+
+namespace synthdiv::console {
+namespace {
+
+// Blank rows between rows of text stay, blank rows after the last go; a
+// cell byte 0 is a blank like 0x20, and each byte goes out as its glyph.
+TEST(ScreenText, RowsToTheLastWithTextEachWithoutItsTrailingBlanks) {
+  Screen screen;
+  EXPECT_EQ(screen_text(screen, cp437::glyph), "");
+  screen.at(1, 1) = 'a';
+  screen.at(1, 3) = 0;
+  screen.at(3, 2) = 0xB3;
+  screen.at(3, 4) = 0;
+  EXPECT_EQ(screen_text(screen, cp437::glyph), "a\n\n \u2502\n");
+  EXPECT_EQ(screen_text(screen, [](std::uint8_t byte) { return byte == 0xB3 ? std::string("|") : std::string(1, static_cast<char>(byte)); }),
+            "a\n\n |\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace synthdiv::devices {
 
@@ -44,6 +45,28 @@ void write_without_blocking(int fd, std::string_view bytes) {
   }
   if (flags >= 0 && (flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, flags);
   errno = saved_errno;
+}
+
+WholeFile read_whole_file(std::string_view path) {
+  const bool standard_input = path == "-";
+  const std::string name = standard_input ? std::string("standard input") : std::string(path);
+  const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {"", "cannot open " + name + ": " + std::strerror(errno)};
+  WholeFile file;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      file.text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      file = {"", "cannot read " + name + ": " + std::strerror(errno)};
+      break;
+    }
+  }
+  if (!standard_input) ::close(fd);
+  return file;
 }
 
 }  // namespace synthdiv::devices

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace synthdiv::devices {
@@ -15,5 +16,14 @@ int write_all(int fd, std::string_view bytes);
 // reading. Async-signal-safe, so a signal handler may call it; the
 // descriptor's blocking mode is put back before it returns.
 void write_without_blocking(int fd, std::string_view bytes);
+
+// A whole file, or standard input for "-"; or, in `error`, the one line
+// that says why it could not be read ("cannot open p.txt: No such file or
+// directory").
+struct WholeFile {
+  std::string text;
+  std::string error;
+};
+WholeFile read_whole_file(std::string_view path);
 
 }  // namespace synthdiv::devices

@@ -2,30 +2,13 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+#include "console/screen_text.h"
 #include "devices/fd_io.h"
 
 namespace synthdiv::devices {
 
 std::string snapshot_text(const Screen& screen, GlyphEncoding encoding) {
-  auto blank = [](std::uint8_t byte) { return byte == ' ' || byte == 0; };
-  auto row_end = [&](int row) {
-    int last = kColumns;
-    while (last > 0 && blank(screen.at(row, last))) --last;
-    return last;
-  };
-  int last_row = kRows;
-  while (last_row > 0 && row_end(last_row) == 0) --last_row;
-
-  std::string text;
-  for (int row = 1; row <= last_row; ++row) {
-    const int end = row_end(row);
-    for (int column = 1; column <= end; ++column) text += encode_glyph(encoding, screen.at(row, column)).bytes;
-    text += '\n';
-  }
-  return text;
+  return console::screen_text(screen, [encoding](std::uint8_t byte) { return encode_glyph(encoding, byte).bytes; });
 }
 
 std::string unread_input_notice(std::size_t keys) {
@@ -34,7 +17,7 @@ std::string unread_input_notice(std::size_t keys) {
 }
 
 HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset)
-    : output_fd_(output_fd),
+    : output_(output_fd, error_fd),
       error_fd_(error_fd),
       encoding_(codeset == Codeset::kUtf8 ? GlyphEncoding::kUtf8 : GlyphEncoding::kAscii),
       reader_(input_fd, InputFlavour::kHeadless, codeset),
@@ -55,7 +38,7 @@ void HeadlessBackend::close(const Screen& screen) {
   if (closed_) return;
   closed_ = true;
   write_snapshot(screen);
-  if (write_error_ == 0) tell_of_unread_keys();
+  if (!output_.failed()) tell_of_unread_keys();
 }
 
 void HeadlessBackend::tell_of_unread_keys() {
@@ -68,26 +51,14 @@ void HeadlessBackend::write_snapshot(const Screen& screen) {
   std::string out = first_snapshot_ ? std::string() : std::string("\f\n");
   first_snapshot_ = false;
   out += snapshot_text(screen, encoding_);
-  write_error_ = write_all(output_fd_, out);
   // Nobody sees what comes next: end the run instead of dividing into the void.
-  if (write_error_ != 0) closed_ = true;
+  if (!output_.write(out)) closed_ = true;
 }
 
 int HeadlessBackend::exit_status(int status) const {
-  const char* what = nullptr;
-  int error = 0;
-  if (write_error_ != 0) {
-    if (write_error_ == EPIPE) return 1;
-    what = "write";
-    error = write_error_;
-  } else if (reader_.error() != 0) {
-    what = "read";
-    error = reader_.error();
-  } else {
-    return status;
-  }
-  std::string line = std::string("synthdiv: ") + what + " error: " + std::strerror(error) + "\n";
-  write_all(error_fd_, line);  // if even this fails, the status still tells
+  if (output_.failed()) return output_.exit_status(status);
+  if (reader_.error() == 0) return status;
+  write_all(error_fd_, io_error_line("read", reader_.error()));  // if even this fails, the status still tells
   return 1;
 }
 

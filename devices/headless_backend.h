@@ -7,6 +7,7 @@
 #include "devices/glyph_encoding.h"
 #include "devices/key_reader.h"
 #include "devices/model_names.h"
+#include "devices/text_output.h"
 
 namespace synthdiv::devices {
 
@@ -57,14 +58,13 @@ class HeadlessBackend : public Backend {
  private:
   void write_snapshot(const Screen& screen);
 
-  int output_fd_;
+  TextOutput output_;
   int error_fd_;
   GlyphEncoding encoding_;
   KeyReader reader_;
   bool input_is_terminal_;
   bool first_snapshot_ = true;
   bool closed_ = false;
-  int write_error_ = 0;
 };
 
 }  // namespace synthdiv::devices

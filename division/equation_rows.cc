@@ -3,7 +3,6 @@
 #include "console/text_layout.h"
 #include "division/screen_map.h"
 #include "division/signed_terms.h"
-#include "numtext/canonical_text.h"
 
 namespace synthdiv::division {
 namespace {
@@ -54,7 +53,7 @@ void EquationRows::finish(console::Console& console) const {
   dividend.add("=", true);
 
   RowFlow factored(console, dividend.row() + 1);
-  factored.add("(x " + signed_term_text(-root_) + ")(", false);
+  factored.add(divisor_text(root_) + "(", false);
   if (factored_terms_.empty()) factored.add("0", false);
   bool first = true;
   for (const std::string& term : factored_terms_) {

@@ -45,9 +45,27 @@ std::string term_text(int k, int power, const numtext::Real& value, const numtex
   } else if (power == 1) {
     text += "x";
   } else if (power == -1) {
-    text += "/(x " + signed_term_text(-root) + ")";
+    text += "/" + divisor_text(root);
   }
   return text;
+}
+
+std::string divisor_text(const numtext::Real& root) { return "(x " + signed_term_text(-root) + ")"; }
+
+std::string terms_text(const CoefficientList& values, int n, int highest_power, const numtext::Real& root) {
+  std::string text;
+  for (int k = 0; k < n; ++k) {
+    const numtext::Real& value = values[static_cast<std::size_t>(k)];
+    if (value == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += term_text(k, highest_power - k, value, root);
+  }
+  return text;
+}
+
+std::string polynomial_text(const CoefficientList& values, int n) {
+  const std::string text = terms_text(values, n, n - 1, 0);  // no power below 0, so no root is needed
+  return text.empty() ? "0" : text;
 }
 
 }  // namespace synthdiv::division

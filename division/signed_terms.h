@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "division/synthetic_division.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
@@ -37,5 +38,17 @@ std::string leading_coefficient_text(const numtext::Real& value);
 //   term_text(0, 3, 1, r) "x^3"   term_text(1, 1, -6, r) "- 6x"
 //   term_text(2, 0, -6, r) "- 6"  term_text(3, -1, 4, 2) "+ 4/(x - 2)"
 std::string term_text(int k, int power, const numtext::Real& value, const numtext::Real& root);
+
+// The divisor factor for a root: "(x - 2)", "(x + .5)", "(x - 0)".
+std::string divisor_text(const numtext::Real& root);
+
+// values[k] before the power highest_power - k, for k below n, as the
+// equation rows write them; zero terms are left out, and nothing at all
+// gives the empty text. A power of -1 is the remainder over (x - root).
+std::string terms_text(const CoefficientList& values, int n, int highest_power, const numtext::Real& root);
+
+// The first n values as a polynomial, highest power first, in those terms:
+// "x^3 - 6x^2 + 11x - 6"; "0" when every value is 0.
+std::string polynomial_text(const CoefficientList& values, int n);
 
 }  // namespace synthdiv::division

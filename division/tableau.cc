@@ -6,7 +6,6 @@
 
 #include "division/equation_rows.h"
 #include "division/screen_map.h"
-#include "numtext/arithmetic_faults.h"
 #include "numtext/number_field.h"
 
 namespace synthdiv::division {
@@ -53,6 +52,13 @@ void draw_rule_rows(console::Console& console, int segments) {
   for (int i = 0; i < segments; ++i) console.write_text(segment);
 }
 
+// A division screen drawn for its text alone: nothing ever waits for a key.
+class DrawingOnly : public console::Backend {
+ public:
+  console::KeyEvent wait_for_key(const console::Screen&, console::Wait) override { return console::end_of_input(); }
+  void close(const console::Screen&) override {}
+};
+
 }  // namespace
 
 void clear_to_title(console::Console& console) {
@@ -77,34 +83,16 @@ void remove_rule_segment(console::Console& console, int k) {
   console.write_text(std::string(kColumnPitch, ' '));
 }
 
-DivisionColumns divide_by_root(const numtext::Real& root, const CoefficientList& coefficients, int count,
-                               numtext::ArithmeticFaults& faults) {
-  DivisionColumns columns;
-  numtext::Real running_value = 0;
-  numtext::Real product = 0;
-  for (int k = 0; k < count; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    numtext::assign_product(faults, product, root, running_value);
-    numtext::assign_sum(faults, running_value, product, coefficients[at]);
-    columns.products[at] = product;
-    columns.running_values[at] = running_value;
-  }
-  return columns;
-}
+void show_division(console::Console& console, const Division& division) {
+  draw_divisor_field(console, numtext::number_field_text(division.root, kRootWidth));
+  draw_coefficient_fields(console, division.coefficients, division.count);
 
-void show_division(console::Console& console, const numtext::Real& root, const CoefficientList& coefficients,
-                   int count, numtext::ArithmeticFaults& faults) {
-  draw_divisor_field(console, numtext::number_field_text(root, kRootWidth));
-  draw_coefficient_fields(console, coefficients, count);
-
-  const DivisionColumns columns = divide_by_root(root, coefficients, count, faults);
-  EquationRows equation(root, count);
-  for (int k = 0; k < count; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    write_number_field(console, kProductRow, entry_field_column(k), columns.products[at], kCoefficientWidth);
-    write_number_field(console, kRunningValueRow, entry_field_column(k), columns.running_values[at],
-                       kCoefficientWidth);
-    equation.write_column(k, coefficients[at], columns.running_values[at]);
+  EquationRows equation(division.root, division.count);
+  for (int k = 0; k < division.count; ++k) {
+    const DivisionColumn& column = division.column(k);
+    write_number_field(console, kProductRow, entry_field_column(k), column.product, kCoefficientWidth);
+    write_number_field(console, kRunningValueRow, entry_field_column(k), column.value, kCoefficientWidth);
+    equation.write_column(k, division.coefficients[static_cast<std::size_t>(k)], column.value);
   }
   equation.finish(console);
 }
@@ -114,13 +102,19 @@ void show_division(console::Console& console, const numtext::Real& root, const C
 // on to row 3 stands over the bar there (the entry frame puts the bar over
 // it). A root field narrower than its width leaves the frame's bar showing
 // at column 9.
-void draw_division_screen(console::Console& console, const CoefficientList& coefficients, int count,
-                          const numtext::Real& root, numtext::ArithmeticFaults& faults) {
+void draw_division_screen(console::Console& console, const Division& division) {
   clear_to_title(console);
   draw_divisor_field(console, kBlankDivisorField);
   console.set_cursor_position(kProductRow, 1);
-  draw_rule_rows(console, count);
-  show_division(console, root, coefficients, count, faults);
+  draw_rule_rows(console, division.count);
+  show_division(console, division);
+}
+
+console::Screen division_screen(const Division& division) {
+  DrawingOnly drawing_only;
+  console::Console console(drawing_only);
+  draw_division_screen(console, division);
+  return console.screen();
 }
 
 }  // namespace synthdiv::division

@@ -25,7 +25,7 @@ struct Tableau : ::testing::Test {
     CoefficientList list{};
     for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i];
     console.clear_screen();
-    show_division(console, root, list, static_cast<int>(values.size()), faults);
+    show_division(console, division::divide(list, static_cast<int>(values.size()), root, faults));
   }
   std::string row(int r) const { return trimmed_row(console.screen(), r); }
 };
@@ -99,7 +99,7 @@ TEST_F(Tableau, FrameDuringEntry) {
 
 TEST_F(Tableau, DivisionScreenDrawsEachFieldOverTheFrame) {
   CoefficientList list{1, 2, 3, 4, 5, 6, 7, -1.25e16L};
-  draw_division_screen(console, list, 8, 2, faults);
+  draw_division_screen(console, division::divide(list, 8, 2, faults));
   EXPECT_EQ(row(1), "Synthetic Division");
   EXPECT_EQ(row(2).substr(0, 24), "       2" + kBar + "      1       2");
   // The wide last coefficient runs on to row 3 over the bar; the products
@@ -109,7 +109,7 @@ TEST_F(Tableau, DivisionScreenDrawsEachFieldOverTheFrame) {
 
   // A root whose field comes out narrower than its width leaves the frame's
   // bar standing at column 9.
-  draw_division_screen(console, CoefficientList{1}, 1, 1e-4000L, faults);
+  draw_division_screen(console, division::divide(CoefficientList{1}, 1, 1e-4000L, faults));
   EXPECT_LT(row(2).find(kBar), 8u);
   EXPECT_EQ(row(2).substr(8), kBar + "      1");
   EXPECT_EQ(row(4), "        " + kCorner + std::string(8, '\xC4'));

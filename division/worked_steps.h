@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "division/tableau.h"
-#include "numtext/real.h"
+#include "division/synthetic_division.h"
 
 namespace synthdiv::division {
 
-// The first n values as a polynomial, highest power first, in the terms the
-// equation rows write: "x^3 - 6x^2 + 11x - 6"; "0" when every value is 0.
-std::string polynomial_text(const CoefficientList& values, int n);
-
 // One division told in plain sentences, one per line, each ended by a line
 // feed, for a student who wants to know where each number comes from and
-// for a screen reader, which cannot read a box-drawn tableau. `columns` are
-// the numbers the tableau shows (divide_by_root), so every number here is
-// the canonical text of the very value in the tableau's cell, in full even
+// for a screen reader, which cannot read a box-drawn tableau. The numbers
+// are those of the division the tableau shows, so every number here is the
+// canonical text of the very value in the tableau's cell, in full even
 // where the cell is too narrow for it. For x^3 - 6x^2 + 11x - 6 and root 2:
 //
 //   Divide x^3 - 6x^2 + 11x - 6 by (x - 2): the root is 2.
@@ -29,7 +24,6 @@ std::string polynomial_text(const CoefficientList& values, int n);
 //
 // Where a product or sum was too large for the program's numbers the
 // tableau keeps the value before it, and the sentence says so.
-std::string worked_steps(const numtext::Real& root, const CoefficientList& coefficients, int count,
-                         const DivisionColumns& columns);
+std::string worked_steps(const Division& division);
 
 }  // namespace synthdiv::division

@@ -1,7 +1,8 @@
 // A problem file from the fuzzer's bytes through the sheet command, both
 // forms: it must never crash, and either refuse the file (status 2, one or
 // more lines on standard error, nothing written) or write a sheet whose
-// text pages hold at most 66 lines of at most 80 columns.
+// text pages hold at most 66 lines of at most 80 columns, and whose page
+// holds no tag that the file's text brought in.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,20 +11,31 @@
 
 #include "app/sheet_command.h"
 #include "console/cp437.h"
+#include "console/screen_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
 
 std::string rows(const synthdiv::console::Screen& screen) {
-  std::string text;
-  for (int row = 1; row <= synthdiv::console::kRows; ++row) {
-    for (int column = 1; column <= synthdiv::console::kColumns; ++column) {
-      text += synthdiv::console::cp437::glyph(screen.at(row, column));
-    }
-    while (text.ends_with(' ')) text.pop_back();
-    text += '\n';
+  return synthdiv::console::screen_text(screen, synthdiv::console::cp437::glyph);
+}
+
+// Every "<" of the page starts one of the page's own tags: any "<" from
+// the file would have been escaped.
+void check_tags(std::string_view page) {
+  static constexpr std::string_view kTags[] = {
+      "!DOCTYPE", "html", "/html", "head", "/head", "meta", "title", "/title", "style", "/style", "body", "/body",
+      "header", "/header", "h1", "/h1", "h2", "/h2", "p", "/p", "span", "/span", "main", "/main", "section",
+      "/section", "div", "/div", "table", "/table", "tr", "/tr", "td", "/td", "pre", "/pre", "ul", "/ul", "li",
+      "/li", "sup", "/sup"};
+  for (std::size_t at = page.find('<'); at != std::string_view::npos; at = page.find('<', at + 1)) {
+    const std::string_view rest = page.substr(at + 1);
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '>') ++end;
+    bool known = false;
+    for (std::string_view tag : kTags) known = known || rest.substr(0, end) == tag;
+    FUZZ_CHECK(known);
   }
-  return text;
 }
 
 void check_pages(const std::string& text) {
@@ -46,12 +58,14 @@ void check_pages(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file(reinterpret_cast<const char*>(data), size);
   const synthdiv::app::ReadFile read = [&](std::string_view) { return synthdiv::app::FileText{file, ""}; };
+  // The page (with the steps, every text of the key) and the text form.
   for (std::string_view form : {"--text", "--steps"}) {
     const std::string_view arguments[] = {form, "p.txt"};
     const synthdiv::app::CommandResult result = synthdiv::app::run_sheet_command(arguments, read, rows, rows, true);
     if (result.status == 0) {
       FUZZ_CHECK(result.error.empty() && !result.output.empty());
       if (form == "--text") check_pages(result.output);
+      if (form == "--steps") check_tags(result.output);
     } else {
       FUZZ_CHECK(result.status == 2 && result.output.empty() && result.error.ends_with('\n'));
     }

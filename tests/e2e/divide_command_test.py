@@ -71,10 +71,10 @@ def main(program):
         (["x^2 + 1,5x - 3", "2"], '"1,5x" is not a number (term 2 of the polynomial)'),
         (["x^9 + 1", "2"], "degree 9 is more than the 7 the screen holds"),
         (["x^2 - 1"], "no root given"),
-        ([], "no polynomial given (try 'synthdiv --help')"),
+        ([], "no polynomial given (try 'synthdiv divide --help')"),
         (["1 -6", "2", "1/0"], '"1/0" divides by zero (root 2)'),
         (["1 -6", "2", "2x"], '"2x" is not a number (root 2)'),
-        (["--frob", "1", "2"], "unknown option '--frob' (try 'synthdiv --help')"),
+        (["--frob", "1", "2"], "unknown option '--frob' for divide (try 'synthdiv divide --help')"),
         # An escape sequence in an argument does not reach the terminal.
         (["1 \x1b[2J", "2"], '"\\x1b[2J" is not a number (coefficient 2 of the polynomial)'),
     ]:

@@ -3,11 +3,12 @@
     python3 floor_includes.py <source root>
 
 The floors and what each may include:
-    app      -> app, division, numtext, console
-    division -> division, numtext, console
-    numtext  -> numtext
-    devices  -> devices, console
-    console  -> console
+    app       -> app, worksheet, division, numtext, console
+    worksheet -> worksheet, division, numtext, console
+    division  -> division, numtext, console
+    numtext   -> numtext
+    devices   -> devices, console
+    console   -> console
 The devices (terminal, line mode, the page) are chosen in one place: only
 the program's main and the page's main in app/ may include them. A test
 (a file named *_test.cc) may also include the test doubles in tests/doubles/,
@@ -21,7 +22,8 @@ import re
 import sys
 
 MAY_INCLUDE = {
-    "app": {"app", "division", "numtext", "console"},
+    "app": {"app", "worksheet", "division", "numtext", "console"},
+    "worksheet": {"worksheet", "division", "numtext", "console"},
     "division": {"division", "numtext", "console"},
     "numtext": {"numtext"},
     "devices": {"devices", "console"},

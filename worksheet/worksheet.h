@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/problem_file.h"
+#include "worksheet/problem_file.h"
 #include "console/screen.h"
 #include "numtext/real.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // One division of a worksheet's problem: the screen the program shows at
 // its pause after it, which the answer key prints as the divide command
@@ -17,7 +16,7 @@ struct SheetDivision {
   std::string root;           // canonical text: "2"; -1/3 reads as "-.333333333333333"
   std::string divisor;        // the divisor factor as the equation writes it: "(x - 2)"
   console::Screen screen;
-  std::string steps;          // empty, or the divide command's steps after the screen
+  std::string steps;          // empty, or the division's steps in words
 };
 
 // A problem as both sheets show it: the givens for the student's tableau
@@ -48,8 +47,4 @@ WorksheetBuild build_worksheet(const std::vector<Problem>& problems, std::string
 // "(x - 2), (x + 1) and (x - 3)".
 std::string divisors_text(const SheetProblem& problem);
 
-// How a screen becomes text: the locale's glyphs for the text sheet, UTF-8
-// for the page. main chooses it, so that the sheets know no device.
-using SheetScreenText = std::function<std::string(const console::Screen&)>;
-
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/worksheet.h"
+#include "console/screen_text.h"
+#include "worksheet/worksheet.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // The worksheet as one self-contained HTML page made to be printed, on A4
 // or Letter alike: no script, no style sheet, font or image fetched from
@@ -16,7 +17,7 @@ namespace synthdiv::app {
 // page, the answer key: each division's screen as the divide command
 // prints it (its title row left out), with the steps in words when asked.
 // `screen_text` must give UTF-8, the page's character set.
-std::string html_sheet(const Worksheet& sheet, const SheetScreenText& screen_text);
+std::string html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text);
 
 // `text` safe to stand in an HTML element or a quoted attribute: & < > "
 // and ' as references, and control characters, which no page may hold,
@@ -28,4 +29,4 @@ std::string html_escaped(std::string_view text);
 // term. "-2x^3 - x + 1.5E-7" keeps the hyphen of its exponent.
 std::string polynomial_html(std::string_view text);
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

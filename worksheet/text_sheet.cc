@@ -1,14 +1,12 @@
-#include "app/text_sheet.h"
+#include "worksheet/text_sheet.h"
 
-#include "app/page_layout.h"
-#include "division/screen_map.h"
 #include <algorithm>
 
-namespace synthdiv::app {
-namespace {
+#include "division/screen_map.h"
+#include "worksheet/printed_pages.h"
 
-// As wide as the number fields of the products and values on the screen.
-constexpr int kBlankWidth = 7;
+namespace synthdiv::worksheet {
+namespace {
 
 std::size_t columns_of(std::string_view text) {
   std::size_t columns = 0;
@@ -47,7 +45,7 @@ std::string problem_heading(const SheetProblem& problem) {
 // a line of "_" in every field where a product or value goes, with a row
 // of room above each for the handwriting.
 std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const SheetDivision& division,
-                                         const SheetScreenText& screen_text) {
+                                         const console::ScreenToText& screen_text) {
   using namespace division;
   const console::Screen& shown = division.screen;
   console::Screen screen{};
@@ -59,7 +57,8 @@ std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const Shee
   screen.at(3, kBarColumn) = shown.at(kProductRow, kBarColumn);
   for (std::size_t k = 0; k < problem.coefficients.size(); ++k) {
     const int first = entry_field_column(static_cast<int>(k));
-    for (int column = first; column < first + kBlankWidth; ++column) {
+    // As wide as the number fields of the products and values on the screen.
+    for (int column = first; column < first + kCoefficientWidth; ++column) {
       screen.at(3, column) = '_';
       screen.at(6, column) = '_';
     }
@@ -77,7 +76,7 @@ std::vector<std::string> equation_to_fill(const SheetProblem& problem, const She
   return lines;
 }
 
-TextBlock problem_block(const SheetProblem& problem, const SheetScreenText& screen_text) {
+TextBlock problem_block(const SheetProblem& problem, const console::ScreenToText& screen_text) {
   TextBlock block;
   for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
     const SheetDivision& division = problem.divisions[i];
@@ -94,7 +93,7 @@ TextBlock problem_block(const SheetProblem& problem, const SheetScreenText& scre
   return block;
 }
 
-TextBlock answer_block(const SheetProblem& problem, const SheetScreenText& screen_text) {
+TextBlock answer_block(const SheetProblem& problem, const console::ScreenToText& screen_text) {
   TextBlock block;
   for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
     const SheetDivision& division = problem.divisions[i];
@@ -104,6 +103,8 @@ TextBlock answer_block(const SheetProblem& problem, const SheetScreenText& scree
     std::vector<std::string> screen = lines_of(screen_text(division.screen));
     // The title row is the same on every screen; the key shows the rest.
     for (std::size_t row = 1; row < screen.size(); ++row) part.push_back(std::move(screen[row]));
+    // The steps follow the screen after a blank line, as the divide command prints them.
+    if (!division.steps.empty()) part.emplace_back();
     for (const std::string& line : lines_of(division.steps)) append_wrapped(part, line);
     block.parts.push_back(std::move(part));
   }
@@ -160,7 +161,7 @@ std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
   return lines;
 }
 
-std::string text_sheet(const Worksheet& sheet, const SheetScreenText& screen_text) {
+std::string text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text) {
   std::vector<TextBlock> blocks;
   TextBlock head;
   head.parts.emplace_back();
@@ -192,4 +193,4 @@ std::string text_sheet(const Worksheet& sheet, const SheetScreenText& screen_tex
   return text;
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,13 +1,23 @@
-#include "app/problem_generator.h"
+#include "worksheet/problem_generator.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace synthdiv::app {
+#include "division/screen_map.h"
+#include "division/signed_terms.h"
+#include "numtext/real.h"
+
+namespace synthdiv::worksheet {
 namespace {
 
-// The widest whole number a 7-character field shows in full, with its sign.
-constexpr std::int64_t kFieldLimit = 999'999;
+// The widest whole number a field of the screen shows in full, with its
+// sign: as many nines as the field holds after the sign.
+constexpr std::int64_t field_limit() {
+  std::int64_t limit = 0;
+  for (int i = 1; i < division::kCoefficientWidth; ++i) limit = limit * 10 + 9;
+  return limit;
+}
+constexpr std::int64_t kFieldLimit = field_limit();
 // Redraws of one problem before the settings are judged impossible: a
 // problem that fits is rarely further off than a few dozen.
 constexpr int kAttempts = 10'000;
@@ -117,7 +127,8 @@ Generation generate_problems(const GeneratorSettings& settings) {
     if (!found) {
       generation.problems.clear();
       generation.error = "no problem of degree " + std::to_string(settings.degree) +
-                         " with these ranges fits the screen's 7-character fields; choose smaller ranges";
+                         " with these ranges fits the screen's " + std::to_string(division::kCoefficientWidth) +
+                         "-character fields; choose smaller ranges";
       return generation;
     }
   }
@@ -125,26 +136,15 @@ Generation generate_problems(const GeneratorSettings& settings) {
 }
 
 std::string problem_line(const GeneratedProblem& problem) {
-  std::string line;
-  const auto degree = static_cast<int>(problem.coefficients.size()) - 1;
-  for (int k = 0; k <= degree; ++k) {
-    const std::int64_t c = problem.coefficients[static_cast<std::size_t>(k)];
-    const int power = degree - k;
-    if (c == 0) continue;
-    const std::string magnitude = std::to_string(c < 0 ? -c : c);
-    if (line.empty()) {
-      line += c < 0 ? "-" : "";
-    } else {
-      line += c < 0 ? " - " : " + ";
-    }
-    // A coefficient of 1 goes without saying before a power of x.
-    if (power == 0 || magnitude != "1") line += magnitude;
-    if (power >= 2) line += "x^" + std::to_string(power);
-    if (power == 1) line += "x";
+  division::CoefficientList coefficients{};
+  const auto count = static_cast<int>(problem.coefficients.size());
+  for (int k = 0; k < count; ++k) {
+    // Every coefficient fits a field, so the real holds it exactly.
+    coefficients[static_cast<std::size_t>(k)] = static_cast<numtext::Real>(problem.coefficients[static_cast<std::size_t>(k)]);
   }
-  line += " :";
+  std::string line = division::polynomial_text(coefficients, count) + " :";
   for (std::int64_t r : problem.roots) line += " " + std::to_string(r);
   return line;
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/worksheet.h"
+#include "console/screen_text.h"
+#include "worksheet/worksheet.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // A printed page of plain text: at most 66 lines of at most 80 columns.
 inline constexpr int kTextPageLines = 66;
@@ -21,11 +22,11 @@ inline constexpr int kTextPageColumns = 80;
 // Pages are separated by a form feed; no problem is split across two
 // pages unless it is longer than a page by itself, and then only between
 // its divisions. `screen_text` gives the screens in the locale's glyphs.
-std::string text_sheet(const Worksheet& sheet, const SheetScreenText& screen_text);
+std::string text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text);
 
 // `line` broken at blanks into lines of at most `width` columns (code
 // points, so a UTF-8 glyph is one column), each line after the first
 // indented by `indent` blanks; a word longer than a line is cut.
 std::vector<std::string> wrapped(std::string_view line, int width, int indent);
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

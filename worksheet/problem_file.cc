@@ -1,8 +1,8 @@
-#include "app/problem_file.h"
+#include "worksheet/problem_file.h"
 
-#include "division/polynomial_text.h"
+#include "division/polynomial_reading.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -66,4 +66,4 @@ ProblemFile read_problem_file(std::string_view text) {
   return file;
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,22 +1,20 @@
-#include "app/page_steps.h"
+#include "app/steps_panel.h"
 
 #include "app/divide_command.h"
 
 namespace synthdiv::app {
 
-PageSteps::PageSteps(console::Backend& page, std::function<void(std::string_view)> show,
+StepsPanel::StepsPanel(console::Backend& page, std::function<void(std::string_view)> show,
                      std::function<bool()> key_waiting)
     : page_(page), show_(std::move(show)), key_waiting_(std::move(key_waiting)) {}
 
-DivisionShown PageSteps::division_shown() {
-  return [this](const division::CoefficientList& coefficients, int count, const numtext::Real& root) {
-    shown_ = Division{coefficients, count, root};
-  };
+DivisionShown StepsPanel::division_shown() {
+  return [this](const division::Division& division) { shown_ = division; };
 }
 
-console::KeyEvent PageSteps::wait_for_key(const console::Screen& screen, console::Wait wait) {
+console::KeyEvent StepsPanel::wait_for_key(const console::Screen& screen, console::Wait wait) {
   if (wait == console::Wait::kKey && shown_ && !key_waiting_()) {
-    show_(steps_after_screen(shown_->coefficients, shown_->count, shown_->root));
+    show_(steps_after_screen(*shown_));
     showing_ = true;
   }
   if (wait == console::Wait::kLine) {
@@ -30,6 +28,6 @@ console::KeyEvent PageSteps::wait_for_key(const console::Screen& screen, console
 }
 
 // The panel was emptied when the program went on to the next root.
-void PageSteps::close(const console::Screen& screen) { page_.close(screen); }
+void StepsPanel::close(const console::Screen& screen) { page_.close(screen); }
 
 }  // namespace synthdiv::app

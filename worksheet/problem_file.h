@@ -7,7 +7,7 @@
 #include "division/tableau.h"
 #include "numtext/real.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // One line of a problem file: a polynomial to divide by (x - r) for each
 // of its roots, one division each, as `synthdiv divide` takes them.
@@ -38,4 +38,4 @@ struct ProblemFile {
 // run tells every mistake in the file.
 ProblemFile read_problem_file(std::string_view text);
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

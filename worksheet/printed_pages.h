@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // A piece of a printed text that belongs on one page: a problem of a
 // worksheet. Its parts (a problem's divisions) are never split; only a
@@ -19,4 +19,4 @@ struct TextBlock {
 // page). A block that does not fit in the rest of a page starts the next.
 std::vector<std::vector<std::string>> lay_out_pages(const std::vector<TextBlock>& blocks, int page_lines);
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

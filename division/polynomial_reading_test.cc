@@ -1,4 +1,4 @@
-#include "division/polynomial_text.h"
+#include "division/polynomial_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::vector<std::string> texts_of(const PolynomialReading& reading) {
   return texts;
 }
 
-TEST(PolynomialText, BothFormsGiveTheCoefficientsHighestPowerFirst) {
+TEST(PolynomialReading, BothFormsGiveTheCoefficientsHighestPowerFirst) {
   struct Row {
     const char* text;
     std::vector<std::string> coefficients;
@@ -59,7 +59,7 @@ TEST(PolynomialText, BothFormsGiveTheCoefficientsHighestPowerFirst) {
   }
 }
 
-TEST(PolynomialText, ErrorsNameTheBadTextAndWhereItStands) {
+TEST(PolynomialReading, ErrorsNameTheBadTextAndWhereItStands) {
   struct Row {
     const char* text;
     const char* error;
@@ -104,7 +104,7 @@ TEST(PolynomialText, ErrorsNameTheBadTextAndWhereItStands) {
   }
 }
 
-TEST(PolynomialText, StrictNumbersAreWhollyNumbers) {
+TEST(PolynomialReading, StrictNumbersAreWhollyNumbers) {
   struct Row {
     const char* text;
     const char* value;  // empty for a text that is refused

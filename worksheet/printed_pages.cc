@@ -1,6 +1,6 @@
-#include "app/page_layout.h"
+#include "worksheet/printed_pages.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 namespace {
 
 std::size_t lines_in(const TextBlock& block) {
@@ -67,4 +67,4 @@ std::vector<std::vector<std::string>> lay_out_pages(const std::vector<TextBlock>
   return pages.take();
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,13 +1,13 @@
-#include "app/html_sheet.h"
+#include "worksheet/html_sheet.h"
 
 #include <algorithm>
 
-namespace synthdiv::app {
+#include "division/screen_map.h"
+
+namespace synthdiv::worksheet {
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
-// A number longer than the screen's fields widens its tableau column.
-constexpr std::size_t kFieldWidth = 7;
 // What half the page's width holds of a screen at the key's type size.
 constexpr std::size_t kHalfPageColumns = 46;
 
@@ -95,7 +95,8 @@ std::string tableau_to_fill(const SheetProblem& problem, const SheetDivision& di
                      element("tr", "class=\"values\"", boxes));
 }
 
-bool short_number(const std::string& text) { return text.size() <= kFieldWidth; }
+// A number longer than the screen's fields widens its tableau column.
+bool short_number(const std::string& text) { return text.size() <= static_cast<std::size_t>(division::kCoefficientWidth); }
 
 // Up to three divisions stay together like one; more may go on over a
 // page, between two of them. Half the page width holds a root and five
@@ -136,7 +137,7 @@ std::string problem_html(const SheetProblem& problem) {
   return element("section", "class=\"" + std::string(problem_kind(problem)) + "\"", body);
 }
 
-std::string key_html(const SheetProblem& problem, const SheetScreenText& screen_text, bool steps) {
+std::string key_html(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps) {
   std::string body = heading(problem);
   std::size_t widest = 0;
   for (const SheetDivision& division : problem.divisions) {
@@ -209,7 +210,7 @@ std::string polynomial_html(std::string_view text) {
   return out;
 }
 
-std::string html_sheet(const Worksheet& sheet, const SheetScreenText& screen_text) {
+std::string html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text) {
   const std::string title = html_escaped(sheet.title);
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -231,4 +232,4 @@ std::string html_sheet(const Worksheet& sheet, const SheetScreenText& screen_tex
   return page;
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,4 +1,4 @@
-#include "division/polynomial_text.h"
+#include "division/polynomial_reading.h"
 
 #include <algorithm>
 #include <array>

@@ -1,23 +1,23 @@
-#include "app/worksheet.h"
+#include "worksheet/worksheet.h"
 
-#include "app/divide_command.h"
-#include "app/main_loop.h"
-#include "console/fatal_error.h"
+#include "division/fatal_stop.h"
 #include "division/signed_terms.h"
+#include "division/synthetic_division.h"
+#include "division/tableau.h"
 #include "division/worked_steps.h"
 #include "numtext/canonical_text.h"
-#include "numtext/fatal_error.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 namespace {
 
 SheetDivision divide(const Problem& problem, const numtext::Real& root, bool steps,
                      numtext::ArithmeticFaults& faults) {
+  const division::Division done = division::divide(problem.coefficients, problem.count, root, faults);
   SheetDivision division;
   division.root = numtext::canonical_number_text(root);
-  division.divisor = "(x " + division::signed_term_text(-root) + ")";
-  division.screen = division_screen(problem.coefficients, problem.count, root, faults);
-  if (steps) division.steps = steps_after_screen(problem.coefficients, problem.count, root);
+  division.divisor = division::divisor_text(root);
+  division.screen = division::division_screen(done);
+  if (steps) division.steps = division::worked_steps(done);
   return division;
 }
 
@@ -46,19 +46,12 @@ WorksheetBuild build_worksheet(const std::vector<Problem>& problems, std::string
     }
     // Each problem is a run of its own, as one divide command is.
     numtext::ArithmeticFaults faults;
-    auto stopped = [&](const auto& error) {
-      build.errors.push_back({problem.line, "the program stops on this problem with its report \"" +
-                                                fatal_error_report_text(error.code, static_cast<int>(error.place),
-                                                                        faults.pending_code()) +
-                                                "\""});
-    };
-    try {
+    const auto stop = division::fatal_stop_of([&] {
       for (const numtext::Real& root : problem.roots) shown.divisions.push_back(divide(problem, root, steps, faults));
-    } catch (const console::FatalError& error) {
-      stopped(error);
-      continue;
-    } catch (const numtext::FatalError& error) {
-      stopped(error);
+    });
+    if (stop) {
+      build.errors.push_back({problem.line, "the program stops on this problem with its report \"" +
+                                                division::report_text(*stop, faults.pending_code()) + "\""});
       continue;
     }
     build.sheet.problems.push_back(std::move(shown));
@@ -66,4 +59,4 @@ WorksheetBuild build_worksheet(const std::vector<Problem>& problems, std::string
   return build;
 }
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -3,19 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "app/divide_command.h"
-#include "app/html_sheet.h"
-#include "app/page_layout.h"
-#include "app/problem_file.h"
-#include "app/sheet_command.h"
-#include "app/sheet_test_text.h"
-#include "app/text_sheet.h"
-#include "app/worksheet.h"
+#include "division/polynomial_reading.h"
+#include "division/screen_map.h"
+#include "division/tableau.h"
+#include "tests/doubles/screen_rows.h"
+#include "worksheet/html_sheet.h"
+#include "worksheet/printed_pages.h"
+#include "worksheet/problem_file.h"
+#include "worksheet/text_sheet.h"
+#include "worksheet/worksheet.h"
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 namespace {
 
-using testing::screen_rows;
+using console::screen_rows;
+
+// Each division's screen as the divide command prints it, for the key.
+std::vector<std::string> division_screens(std::string_view polynomial, const std::vector<numtext::Real>& roots) {
+  const division::PolynomialReading reading = division::read_polynomial(polynomial);
+  std::vector<std::string> screens;
+  numtext::ArithmeticFaults faults;
+  for (const numtext::Real& root : roots) {
+    screens.push_back(screen_rows(division::division_screen(division::divide(reading.coefficients, reading.count, root, faults))));
+  }
+  return screens;
+}
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -45,16 +57,17 @@ TEST(ProblemFile, ReadsProblemsAndSkipsBlanksAndComments) {
   const ProblemFile file = read_problem_file(
       "# a comment\n"
       "\n"
+      "\r\n"  // a blank line as Windows saves it
       "x^3 - 6x^2 + 11x - 6 : 2 3\r\n"
       "   # an indented comment\n"
       "  1,-6,11,-6:-1/3");
   ASSERT_TRUE(file.errors.empty());
   ASSERT_EQ(file.problems.size(), 2u);
-  EXPECT_EQ(file.problems[0].line, 3);
+  EXPECT_EQ(file.problems[0].line, 4);
   EXPECT_EQ(file.problems[0].count, 4);
   EXPECT_EQ(file.problems[0].coefficients[1], -6);
   EXPECT_EQ(file.problems[0].roots, (std::vector<numtext::Real>{2, 3}));
-  EXPECT_EQ(file.problems[1].line, 5);
+  EXPECT_EQ(file.problems[1].line, 6);
   EXPECT_EQ(file.problems[1].roots.size(), 1u);
 }
 
@@ -171,14 +184,28 @@ TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
   // title row left out, and its steps; long sentences go on indented.
   std::string key;
   for (std::size_t p = key_page; p < pages.size(); ++p) key += pages[p];
-  const std::string_view divide[] = {"x^3 - 6x^2 + 11x - 6", "2", "3"};
-  const CommandResult divided = run_divide_command(divide, screen_rows);
-  for (const std::string& screen : split(divided.output, '\f')) {
+  for (const std::string& screen : division_screens("x^3 - 6x^2 + 11x - 6", {2, 3})) {
     std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
     EXPECT_NE(key.find(rows), std::string::npos) << rows;
   }
   EXPECT_NE(key.find("Column 2: multiply the root 2 by the previous value 1 to get 2, then add the\n"
                      "  coefficient -6 to get -4.\n"),
+            std::string::npos);
+}
+
+// The blanks of the text sheet and what counts as a narrow problem on the
+// page take the screen's field width, so that a change of it is one edit.
+TEST(Sheets, FollowTheScreensFieldWidth) {
+  const std::size_t width = division::kCoefficientWidth;
+  const std::string blank(width, '_');
+  const std::string text = text_sheet(sheet_of("x - 1 : 1\n"), screen_rows);
+  EXPECT_NE(text.find("\u2502" + blank + " " + blank + "\n"), std::string::npos) << text;
+  // A coefficient as wide as a field keeps the problem in half the page;
+  // one character more widens its column.
+  const std::string fits(width, '9');
+  EXPECT_NE(html_sheet(sheet_of(fits + " 1 : 1\n"), screen_rows).find("<section class=\"problem half\">"),
+            std::string::npos);
+  EXPECT_NE(html_sheet(sheet_of(fits + "9 1 : 1\n"), screen_rows).find("<section class=\"problem\">"),
             std::string::npos);
 }
 
@@ -215,57 +242,12 @@ TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheScreens) {
   EXPECT_NE(problems.find("<td class=\"root\">.2</td>"), std::string::npos);
   EXPECT_EQ(problems.find("x^2 - 4x + 3"), std::string::npos);
 
-  const std::string_view divide[] = {"x^3 - 6x^2 + 11x - 6", "2", "-1"};
-  for (const std::string& screen : split(run_divide_command(divide, screen_rows).output, '\f')) {
+  for (const std::string& screen : division_screens("x^3 - 6x^2 + 11x - 6", {2, -1})) {
     std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
     rows.pop_back();
     EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", key), std::string::npos) << rows;
   }
 }
 
-// The sheet command with a file read in memory.
-CommandResult sheet(std::vector<std::string_view> arguments, const std::string& file_text) {
-  const ReadFile read = [&](std::string_view path) {
-    if (path == "missing.txt") return FileText{"", "cannot open missing.txt: No such file or directory"};
-    return FileText{file_text, ""};
-  };
-  return run_sheet_command(arguments, read, screen_rows, screen_rows, true);
-}
-
-TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
-  struct Row {
-    std::vector<std::string_view> arguments;
-    std::string file;
-    std::string error;
-  };
-  for (const Row& row : {
-           Row{{"p.txt"}, "x - 1 : 1\n\n1,5x : 1\nx : \x1b[2J\n",
-               "p.txt:3: \"1,5x\" is not a number (term 1 of the polynomial)\n"
-               "p.txt:4: \"\\x1b[2J\" is not a number (root 1)\n"},
-           Row{{"-"}, "# nothing but comments\n\n", "standard input: no problems in the file\n"},
-           Row{{"missing.txt"}, "", "synthdiv: cannot open missing.txt: No such file or directory\n"},
-           Row{{}, "", "synthdiv: no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')\n"},
-           Row{{"a.txt", "b.txt"}, "", "synthdiv: one problem file only: 'b.txt' is a second\n"},
-           Row{{"--txt", "a.txt"}, "", "synthdiv: unknown option '--txt' for sheet (try 'synthdiv sheet --help')\n"},
-           Row{{"a.txt", "--title"}, "", "synthdiv: --title needs a text after it\n"},
-       }) {
-    const CommandResult result = sheet(row.arguments, row.file);
-    EXPECT_EQ(result.error, row.error);
-    EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.status, 2);
-  }
-}
-
-TEST(SheetCommand, ChoosesTheFormAndTheTitle) {
-  const std::string file = "x - 1 : 1\n";
-  EXPECT_TRUE(sheet({"p.txt"}, file).output.starts_with("<!DOCTYPE html>"));
-  EXPECT_NE(sheet({"--title=Quiz 3", "p.txt"}, file).output.find("<h1>Quiz 3</h1>"), std::string::npos);
-  const CommandResult text = sheet({"p.txt", "--text", "--title", "Quiz\t3"}, file);
-  EXPECT_EQ(text.status, 0);
-  EXPECT_TRUE(text.output.starts_with("Quiz\\x093\nName: ")) << text.output;
-  EXPECT_EQ(sheet({"--text", "p.txt"}, file).output.find("Column 1"), std::string::npos);
-  EXPECT_NE(sheet({"--text", "--steps", "p.txt"}, file).output.find("Column 1"), std::string::npos);
-}
-
 }  // namespace
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,4 +1,4 @@
-#include "app/problem_generator.h"
+#include "app/generate_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,36 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/generate_command.h"
-#include "app/problem_file.h"
-#include "division/tableau.h"
+#include "division/screen_map.h"
+#include "division/synthetic_division.h"
 #include "numtext/canonical_text.h"
+#include "worksheet/problem_file.h"
 
 namespace synthdiv::app {
 namespace {
 
+using worksheet::Problem;
+using worksheet::ProblemFile;
+using worksheet::read_problem_file;
+
 CommandResult generate(std::vector<std::string_view> arguments) {
   return run_generate_command(arguments, [] { return std::uint64_t{424242}; });
-}
-
-TEST(SplitMix64, GivesThePublishedSequence) {
-  SplitMix64 random(0);
-  EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFULL);
-  EXPECT_EQ(random.next(), 0x6E789E6AA1B965F4ULL);
-  EXPECT_EQ(random.next(), 0x06C45D188009454FULL);
-}
-
-TEST(SplitMix64, BetweenStaysInItsRangeAndReachesBothEnds) {
-  SplitMix64 random(7);
-  std::set<std::int64_t> seen;
-  for (int i = 0; i < 2000; ++i) {
-    const std::int64_t v = random.between(-3, 3);
-    ASSERT_GE(v, -3);
-    ASSERT_LE(v, 3);
-    seen.insert(v);
-  }
-  EXPECT_EQ(seen.size(), 7u);
-  EXPECT_EQ(random.between(5, 5), 5);
 }
 
 // The same seed gives these files on every machine and with every
@@ -82,7 +66,7 @@ TEST(GenerateCommand, FixedSeedsGiveFixedFiles) {
 
 // Through the program's own reading and arithmetic: every first root
 // leaves exactly 0, the roots of a line differ, and every number of every
-// division fits its 7-character field.
+// division fits its field on the screen.
 TEST(GenerateCommand, EveryFirstRootDividesEvenlyAndEveryNumberFits) {
   for (int degree = 1; degree <= 7; ++degree) {
     for (std::string_view leading : {"1", "-4..4"}) {
@@ -98,17 +82,16 @@ TEST(GenerateCommand, EveryFirstRootDividesEvenlyAndEveryNumberFits) {
         EXPECT_EQ(std::set<numtext::Real>(problem.roots.begin(), problem.roots.end()).size(), 3u);
         for (std::size_t r = 0; r < problem.roots.size(); ++r) {
           numtext::ArithmeticFaults faults;
-          const division::DivisionColumns columns =
-              division::divide_by_root(problem.roots[r], problem.coefficients, problem.count, faults);
+          const division::Division done =
+              division::divide(problem.coefficients, problem.count, problem.roots[r], faults);
           EXPECT_EQ(faults.pending_code(), 0);
           if (r == 0) {
-            EXPECT_EQ(columns.running_values[static_cast<std::size_t>(degree)], 0) << "line " << problem.line;
+            EXPECT_EQ(done.remainder(), 0) << "line " << problem.line;
           }
           for (int k = 0; k < problem.count; ++k) {
             for (const numtext::Real& value : {problem.coefficients[static_cast<std::size_t>(k)],
-                                               columns.products[static_cast<std::size_t>(k)],
-                                               columns.running_values[static_cast<std::size_t>(k)]}) {
-              EXPECT_LE(numtext::canonical_number_text(value).size(), 7u) << "line " << problem.line;
+                                               done.column(k).product, done.column(k).value}) {
+              EXPECT_LE(numtext::canonical_number_text(value).size(), static_cast<std::size_t>(division::kCoefficientWidth)) << "line " << problem.line;
             }
           }
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "division/polynomial_text.h"
+#include "division/polynomial_reading.h"
 #include "division/worked_steps.h"
 #include "fuzz/fuzz_check.h"
 #include "numtext/arithmetic_faults.h"
@@ -32,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(root.problem.empty() ? numtext::is_finite_real(root.value) : root.value == 0);
   if (polynomial.count > 0 && root.problem.empty()) {
     numtext::ArithmeticFaults faults;
-    const division::DivisionColumns columns =
-        division::divide_by_root(root.value, polynomial.coefficients, polynomial.count, faults);
-    const std::string steps = division::worked_steps(root.value, polynomial.coefficients, polynomial.count, columns);
+    const division::Division done = division::divide(polynomial.coefficients, polynomial.count, root.value, faults);
+    const std::string steps = division::worked_steps(done);
     FUZZ_CHECK(!steps.empty() && steps.back() == '\n');
   }
   return 0;

@@ -13,17 +13,11 @@ namespace synthdiv::app {
 // steps of each division the main loop tells it of to `show` when the
 // division stands at its pause, and the empty text once the next line is
 // being typed. A division that a paste passes through, with the next key
-// already waiting (`key_waiting`), gets no steps: working them out for each
-// of them was more than half of a long paste's time in the page.
-class PageSteps : public console::Backend {
-  struct Division {
-    division::CoefficientList coefficients;
-    int count;
-    numtext::Real root;
-  };
-
+// already waiting (`key_waiting`), gets no steps: no one could read them,
+// and writing them for each division would slow a long paste down.
+class StepsPanel : public console::Backend {
  public:
-  PageSteps(console::Backend& page, std::function<void(std::string_view)> show,
+  StepsPanel(console::Backend& page, std::function<void(std::string_view)> show,
             std::function<bool()> key_waiting);
 
   // What the main loop calls for each division it shows.
@@ -36,7 +30,7 @@ class PageSteps : public console::Backend {
   console::Backend& page_;
   std::function<void(std::string_view)> show_;
   std::function<bool()> key_waiting_;
-  std::optional<Division> shown_;  // told of, its steps not worked out yet
+  std::optional<division::Division> shown_;  // told of, its steps not written yet
   bool showing_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "division/tableau.h"
+#include "division/synthetic_division.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {

@@ -1,4 +1,4 @@
-#include "app/page_steps.h"
+#include "app/steps_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::vector<std::string> panel_texts(std::vector<bool> waiting) {
   console::ScriptedBackend page(console::ScriptedBackend::keys_for("1\n-1\n\n2\nx3\nx\n"));
   std::vector<std::string> shown;
   std::size_t pause = 0;
-  PageSteps with_steps(
+  StepsPanel with_steps(
       page, [&shown](std::string_view text) { shown.emplace_back(text); },
       [&] { return pause < waiting.size() && waiting[pause++]; });
   console::Console console(with_steps);
@@ -27,16 +27,22 @@ std::vector<std::string> panel_texts(std::vector<bool> waiting) {
   return shown;
 }
 
-division::CoefficientList x_minus_one() { return {1, -1}; }
-
-TEST(PageSteps, EachPauseShowsItsStepsAndTheNextLineEmptiesThem) {
-  EXPECT_EQ(panel_texts({false, false}),
-            (std::vector<std::string>{steps_after_screen(x_minus_one(), 2, 2), "",
-                                      steps_after_screen(x_minus_one(), 2, 3), ""}));
+// The steps of dividing `list` by (x - root), as a fresh run works them out.
+std::string steps_of(const division::CoefficientList& list, int count, numtext::Real root) {
+  numtext::ArithmeticFaults faults;
+  return steps_after_screen(division::divide(list, count, root, faults));
 }
 
-TEST(PageSteps, APauseThatAPasteRunsThroughWorksOutNoSteps) {
-  EXPECT_EQ(panel_texts({true, false}), (std::vector<std::string>{steps_after_screen(x_minus_one(), 2, 3), ""}));
+division::CoefficientList x_minus_one() { return {1, -1}; }
+
+TEST(StepsPanel, EachPauseShowsItsStepsAndTheNextLineEmptiesThem) {
+  EXPECT_EQ(panel_texts({false, false}),
+            (std::vector<std::string>{steps_of(x_minus_one(), 2, 2), "",
+                                      steps_of(x_minus_one(), 2, 3), ""}));
+}
+
+TEST(StepsPanel, APauseThatAPasteRunsThroughWorksOutNoSteps) {
+  EXPECT_EQ(panel_texts({true, false}), (std::vector<std::string>{steps_of(x_minus_one(), 2, 3), ""}));
 }
 
 }  // namespace

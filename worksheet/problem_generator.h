@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace synthdiv::app {
+namespace synthdiv::worksheet {
 
 // The random numbers behind `synthdiv generate`: splitmix64 (Guy Steele,
 // Doug Lea and Christine Flood, "Fast splittable pseudorandom number
@@ -54,11 +54,11 @@ struct Generation {
 // divides evenly; any further ones are other numbers of the range, each
 // its own lesson in what the remainder says. A problem is drawn again
 // until every coefficient, product and value of its divisions fits the
-// screen's 7-character fields.
+// screen's fields.
 Generation generate_problems(const GeneratorSettings& settings);
 
 // A problem as a line of a problem file, the polynomial in x:
 // "x^3 - 6x^2 + 11x - 6 : 2 -1".
 std::string problem_line(const GeneratedProblem& problem);
 
-}  // namespace synthdiv::app
+}  // namespace synthdiv::worksheet

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "console/screen.h"
+
+namespace synthdiv::console {
+
+// The screen as text, the one view of it that every printed form shares:
+// rows 1 to the last row that is not blank, each without its trailing
+// blanks and ended by a line feed; a blank screen is the empty text. A cell
+// byte of 0 or 0x20 is a blank. `glyph(byte)` gives the bytes a cell is
+// written as (the devices pass their glyph encoding).
+template <class Glyph>
+std::string screen_text(const Screen& screen, const Glyph& glyph) {
+  auto blank = [](std::uint8_t byte) { return byte == ' ' || byte == 0; };
+  auto row_end = [&](int row) {
+    int last = kColumns;
+    while (last > 0 && blank(screen.at(row, last))) --last;
+    return last;
+  };
+  int last_row = kRows;
+  while (last_row > 0 && row_end(last_row) == 0) --last_row;
+
+  std::string text;
+  for (int row = 1; row <= last_row; ++row) {
+    const int end = row_end(row);
+    for (int column = 1; column <= end; ++column) text += glyph(screen.at(row, column));
+    text += '\n';
+  }
+  return text;
+}
+
+// How a screen becomes text where the glyphs are someone else's choice: main
+// chooses them (they follow the locale), so that the commands and the
+// sheets know no device.
+using ScreenToText = std::function<std::string(const Screen&)>;
+
+}  // namespace synthdiv::console
