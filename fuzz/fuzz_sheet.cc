@@ -57,10 +57,13 @@ void check_pages(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file(reinterpret_cast<const char*>(data), size);
+  // A first line that is a comment is the title too: the one text from
+  // outside that the page shows as it was given.
+  const std::string title = file.starts_with('#') ? file.substr(1, file.find('\n') - 1) : "Sheet";
   const synthdiv::app::ReadFile read = [&](std::string_view) { return synthdiv::app::FileText{file, ""}; };
   // The page (with the steps, every text of the key) and the text form.
   for (std::string_view form : {"--text", "--steps"}) {
-    const std::string_view arguments[] = {form, "p.txt"};
+    const std::string_view arguments[] = {form, "--title", title, "p.txt"};
     const synthdiv::app::CommandResult result = synthdiv::app::run_sheet_command(arguments, read, rows, rows, true);
     if (result.status == 0) {
       FUZZ_CHECK(result.error.empty() && !result.output.empty());
