@@ -11,9 +11,11 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding) {
   return console::screen_text(screen, [encoding](std::uint8_t byte) { return encode_glyph(encoding, byte).bytes; });
 }
 
-std::string unread_input_notice(std::size_t keys) {
-  return "synthdiv: the run ended with " + std::to_string(keys) + (keys == 1 ? " key" : " keys") +
-         " of input left unread; 'synthdiv sheet' divides many polynomials, one a line\n";
+std::string unread_input_notice(std::size_t lines, bool more) {
+  return "synthdiv: the run ended with " + std::string(more ? "more than " : "") + std::to_string(lines) +
+         (lines == 1 && !more ? " line" : " lines") +
+         " of input left unread; 'synthdiv divide' divides one polynomial by many roots, and 'synthdiv sheet' "
+         "many polynomials, one a line\n";
 }
 
 HeadlessBackend::HeadlessBackend(int input_fd, int output_fd, int error_fd, Codeset codeset)
@@ -43,8 +45,8 @@ void HeadlessBackend::close(const Screen& screen) {
 
 void HeadlessBackend::tell_of_unread_keys() {
   if (input_is_terminal_) return;
-  const std::size_t left = reader_.keys_left();
-  if (left > 0) write_all(error_fd_, unread_input_notice(left));
+  const KeyReader::LinesLeft left = reader_.take_lines_left();
+  if (left.lines > 0) write_all(error_fd_, unread_input_notice(left.lines, left.more));
 }
 
 void HeadlessBackend::write_snapshot(const Screen& screen) {

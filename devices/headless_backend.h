@@ -23,7 +23,7 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEn
 //
 // When the run ends (an empty root, or the fatal error report) while
 // standard input still holds keys, that rest is not divided: one line on
-// the error descriptor says how many keys were left, so a stream of many
+// the error descriptor says how many lines were left, so a stream of many
 // polynomials never loses its rest silently. The output and the status
 // stay as they are. A person at a terminal sees what they typed, so only
 // input from a pipe or a file is told of.
@@ -35,8 +35,8 @@ std::string snapshot_text(const Screen& screen, GlyphEncoding encoding = GlyphEn
 // Pipes always carry UTF-8, whatever the locale, so scripts see the same
 // bytes everywhere. On a terminal that cannot move its cursor (line mode)
 // the terminal's `codeset` holds: a single-byte one gets plain ASCII.
-// The line that tells of `keys` keys left unread.
-std::string unread_input_notice(std::size_t keys);
+// The line that tells of `lines` lines left unread (`more`: more than that).
+std::string unread_input_notice(std::size_t lines, bool more);
 
 class HeadlessBackend : public Backend {
  public:

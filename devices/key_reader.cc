@@ -69,10 +69,31 @@ bool KeyReader::read_ready_input() {
   return decoder_.has_key();
 }
 
-std::size_t KeyReader::keys_left() const {
-  int unread = 0;
-  if (!ended_ && ::ioctl(fd_, FIONREAD, &unread) != 0) unread = 0;
-  return decoder_.keys_waiting() + static_cast<std::size_t>(std::max(unread, 0));
+KeyReader::LinesLeft KeyReader::take_lines_left() {
+  // Enough to tell a person how much is left without reading a huge file.
+  constexpr std::size_t kMostRead = std::size_t{1} << 20;
+  LinesLeft left;
+  std::size_t read = 0;
+  for (int unread = 0; !ended_ && ::ioctl(fd_, FIONREAD, &unread) == 0 && unread > 0;) {
+    if (read >= kMostRead) {
+      left.more = true;
+      break;
+    }
+    char buffer[4096];
+    const ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, static_cast<std::size_t>(unread)));
+    if (n <= 0) break;
+    read += static_cast<std::size_t>(n);
+    decoder_.feed({buffer, static_cast<std::size_t>(n)}, KeyDecoder::Clock::now());
+  }
+  decoder_.finish();
+  bool line_open = false;
+  while (const std::optional<KeyEvent> key = decoder_.next_key()) {
+    const bool enter = key->kind == KeyKind::kCharacter && key->code == kEnter;
+    if (enter) ++left.lines;
+    line_open = !enter;
+  }
+  if (line_open) ++left.lines;
+  return left;
 }
 
 void KeyReader::end(int error) {

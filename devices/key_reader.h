@@ -32,12 +32,16 @@ class KeyReader {
   // input waiting to be read completes one. Never blocks.
   bool key_ready() { return decoder_.has_key() || read_ready_input(); }
 
-  // How many keys are still to be taken: those decoded, and a byte each for
-  // what waits unread in the descriptor (a pipe's or file's bytes, a
-  // terminal's typed-ahead ones). Never reads and never blocks, so a pipe
-  // whose writer is still open costs nothing. A CR LF or a UTF-8 character
-  // still unread counts once per byte.
-  std::size_t keys_left() const;
+  // How many lines of input are left untaken, for the note a run that ends
+  // early gives: what was decoded and what the descriptor holds right now
+  // (read without waiting, up to a bound), each Enter ending a line and a
+  // last line without one counting too. Takes that input, so it is the
+  // reader's last use.
+  struct LinesLeft {
+    std::size_t lines = 0;
+    bool more = false;  // the descriptor held more than the bound read
+  };
+  LinesLeft take_lines_left();
 
   // Why input ended, when a read failed (errno); 0 for the end of the input
   // itself or while it has not ended.

@@ -52,19 +52,24 @@ StrictNumber quotient(const numtext::Real& a, const numtext::Real& b) {
   return result;
 }
 
+constexpr std::string_view kTooLarge = "is larger than the largest number the program reads, just under 1E+4932";
+
 // A number, or a fraction of two, from text[i] on; moves i past it.
 // nullopt when no number starts there.
 std::optional<StrictNumber> read_number_or_fraction(std::string_view text, std::size_t& i) {
   const auto numerator = number_at(text.substr(i));
   if (!numerator) return std::nullopt;
   i += numerator->end;
-  if (i >= text.size() || text[i] != '/') return StrictNumber{numerator->value, ""};
+  // Where the entry fields would stand in 2^127, a strict reading refuses.
+  const StrictNumber too_large{0, std::string(kTooLarge)};
+  if (i >= text.size() || text[i] != '/') return numerator->too_large ? too_large : StrictNumber{numerator->value, ""};
   // The part after the "/" follows it at once: "3/ 4" is not a fraction.
   const std::string_view rest = text.substr(i + 1);
   if (rest.empty() || !(starts_number(rest.front()) || is_sign(rest.front()))) return std::nullopt;
   const auto denominator = number_at(rest);
   if (!denominator) return std::nullopt;
   i += 1 + denominator->end;
+  if (numerator->too_large || denominator->too_large) return too_large;
   return quotient(numerator->value, denominator->value);
 }
 

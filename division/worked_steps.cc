@@ -93,7 +93,14 @@ std::string worked_steps(const Division& division) {
   // The factored form as the screen writes it: the remainder over the divisor inside the parentheses.
   std::string factored = terms_text(values, count, count - 2, division.root);
   if (factored.empty()) factored = "0";
-  lines.push_back("So " + dividend + " = " + divisor + "(" + factored + ").");
+  const std::string equation = dividend + " = " + divisor + "(" + factored + ")";
+  if (division.overflowed()) {
+    // The screen shows the equation of the numbers it kept; it is not true.
+    lines.push_back("As a number above was too large, the division overflowed: the screen's " + equation +
+                    " does not hold.");
+  } else {
+    lines.push_back("So " + equation + ".");
+  }
 
   std::string text;
   for (const std::string& line : lines) text += line + "\n";

@@ -118,6 +118,9 @@ TEST(WorkedSteps, ANumberTooLargeIsSaidSo) {
             "so the tableau keeps the product before it, 0; add the coefficient 1E+4000 to get 1E+4000.");
   EXPECT_EQ(division.lines[4],
             "The last value, 1, is the remainder; as a number above was too large, it is not the value of P(1E+4000).");
+  EXPECT_EQ(division.lines.back(),
+            "As a number above was too large, the division overflowed: the screen's 1E+4000x^2 + 1E+4000x + 1 = "
+            "(x - 1E+4000)(1E+4000x + 1E+4000 + 1/(x - 1E+4000)) does not hold.");
 
   const Worked sum({1e4932L, 1e4932L}, 1);
   EXPECT_EQ(sum.lines[2],
@@ -127,6 +130,7 @@ TEST(WorkedSteps, ANumberTooLargeIsSaidSo) {
   // Only the sum overflowed, in the last column: the remainder is not P(1) either.
   EXPECT_EQ(sum.lines[3],
             "The last value, 1E+4932, is the remainder; as a number above was too large, it is not the value of P(1).");
+  EXPECT_TRUE(sum.lines.back().ends_with(" does not hold.")) << sum.lines.back();
 }
 
 }  // namespace

@@ -128,11 +128,12 @@ void run_line_mode(std::string_view keys, Codeset codeset) {
     status = backend.exit_status(synthdiv::app::run_main_loop(console));
   }
   FUZZ_CHECK(status == 0);
-  // Standard error holds nothing, or the one line that tells of keys left
+  // Standard error holds nothing, or the one line that tells of lines left
   // unread when an empty root ended the run before the input did.
   const std::string said = error.contents();
   FUZZ_CHECK(said.empty() || (said.starts_with("synthdiv: the run ended with ") &&
-                              said.ends_with(" of input left unread; 'synthdiv sheet' divides many polynomials, one a line\n") &&
+                              said.ends_with(" of input left unread; 'synthdiv divide' divides one polynomial by many roots, "
+                                             "and 'synthdiv sheet' many polynomials, one a line\n") &&
                               said.find('\n') == said.size() - 1));
   check_output(output.contents(), codeset);
 }

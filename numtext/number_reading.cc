@@ -118,7 +118,8 @@ NumberReading read_number(std::string_view t) {
   // formed from 1 under the power-of-ten rule, the result rounded once.
   Real magnitude = 0;  // also for an order too small
   order += exponent;
-  if (kept_count > 0 && order >= kOrderTooLarge) {
+  const bool too_large = kept_count > 0 && order >= kOrderTooLarge;
+  if (too_large) {
     magnitude = kSaturatedMagnitude;
   } else if (kept_count > 0 && order >= kSmallestExactOrder) {
     const int q = static_cast<int>(order) - kept_count;
@@ -126,7 +127,7 @@ NumberReading read_number(std::string_view t) {
     if (q > 0) magnitude *= power_of_ten_factor(q);
     if (q < 0) magnitude /= power_of_ten_factor(-q);
   }
-  return {negative ? -magnitude : magnitude, i};
+  return {negative ? -magnitude : magnitude, i, too_large};
 }
 
 }  // namespace synthdiv::numtext

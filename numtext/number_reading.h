@@ -13,9 +13,13 @@ namespace synthdiv::numtext {
 // when the text holds no digit of a number ("", "-", ".", "&H", "x").
 //   "12.5e-3x" -> 0.0125, end 7     "  -3/4" -> -3, end 4
 //   "&HFFz"    -> 255, end 4        "-"      -> -0, end 0
+// `too_large` says the number is 1E+4932 or more in magnitude, past every
+// number this reading gives: it reads as 2^127 (the entry fields' rule),
+// which a strict reader refuses instead.
 struct NumberReading {
   Real value;
   std::size_t end;
+  bool too_large = false;
 };
 NumberReading read_number(std::string_view text);
 

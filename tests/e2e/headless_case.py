@@ -70,8 +70,8 @@ def parse(path):
 
 
 UNREAD_NOTICE = re.compile(
-    rb"synthdiv: the run ended with \d+ keys? of input left unread; "
-    rb"'synthdiv sheet' divides many polynomials, one a line\n"
+    rb"synthdiv: the run ended with (more than )?\d+ lines? of input left unread; "
+    rb"'synthdiv divide' divides one polynomial by many roots, and 'synthdiv sheet' many polynomials, one a line\n"
 )
 SCREEN_ROW = re.compile(r"[^\x00-\x1f\x7f-\x9f]{0,80}")
 

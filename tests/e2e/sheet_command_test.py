@@ -131,8 +131,8 @@ def check_unread_notice(program, check):
         done = subprocess.run([program, *steps], input=session + rest, capture_output=True, timeout=20)
         check(f"the rest {steps} is told in one line, the output and status as they were",
               done.returncode == 0 and done.stdout.decode() == alone and done.stderr ==
-              b"synthdiv: the run ended with 10 keys of input left unread; "
-              b"'synthdiv sheet' divides many polynomials, one a line\n")
+              b"synthdiv: the run ended with 6 lines of input left unread; 'synthdiv divide' divides one "
+              b"polynomial by many roots, and 'synthdiv sheet' many polynomials, one a line\n")
 
     # The writer still open and nothing more written: the program never
     # waits to find out whether more comes.
