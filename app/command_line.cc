@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "division/quoted_text.h"
+
 #ifndef SYNTHDIV_VERSION
 #define SYNTHDIV_VERSION "unknown"
 #endif
@@ -142,7 +144,7 @@ std::string message_for_terminal(std::string_view message, bool utf8) {
 }
 
 std::string refusal_text(std::string_view argument) {
-  return "synthdiv: unknown argument '" + shown_argument(argument) + "' (try 'synthdiv --help')\n";
+  return "synthdiv: unknown argument " + shown_argument(division::quoted(argument, '\'')) + " (try 'synthdiv --help')\n";
 }
 
 std::string steps_refusal_text() {

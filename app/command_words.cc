@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command_line.h"
+#include "division/quoted_text.h"
 
 namespace synthdiv::app {
 
@@ -46,7 +47,7 @@ CommandWords read_command_words(std::string_view command, std::span<const std::s
     // The first mistake is the one told; help still wins over it.
     if (!read.error.empty()) continue;
     if (spec == known.end()) {
-      read.error = "unknown option '" + std::string(argument) + "' for " + std::string(command) + " (try 'synthdiv " +
+      read.error = "unknown option " + division::quoted(argument, '\'') + " for " + std::string(command) + " (try 'synthdiv " +
                    std::string(command) + " --help')";
     } else if (!spec->takes_value && equals != std::string_view::npos) {
       read.error = std::string(name) + " takes no value";

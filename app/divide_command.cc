@@ -4,6 +4,7 @@
 
 #include "division/fatal_stop.h"
 #include "division/polynomial_reading.h"
+#include "division/quoted_text.h"
 #include "division/tableau.h"
 #include "division/worked_steps.h"
 
@@ -50,7 +51,7 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
   for (std::size_t i = 1; i < read.words.size(); ++i) {
     const division::StrictNumber root = division::read_strict_number(read.words[i]);
     if (!root.problem.empty()) {
-      request.error = "\"" + std::string(read.words[i]) + "\" " + root.problem + " (root " + std::to_string(i) + ")";
+      request.error = division::quoted(read.words[i]) + " " + root.problem + " (root " + std::to_string(i) + ")";
       return request;
     }
     request.roots.push_back(root.value);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "division/quoted_text.h"
 #include "worksheet/problem_generator.h"
 
 namespace synthdiv::app {
@@ -68,7 +69,7 @@ std::optional<Range> range_of(std::string_view text, bool single_allowed) {
   return Range{*low, *high};
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) { return division::quoted(text); }
 
 struct GenerateRequest {
   bool help = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "division/quoted_text.h"
 #include "worksheet/html_sheet.h"
 #include "worksheet/problem_file.h"
 #include "worksheet/text_sheet.h"
@@ -37,7 +38,7 @@ SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
   if (read.words.empty()) {
     request.error = "no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')";
   } else if (read.words.size() > 1) {
-    request.error = "one problem file only: '" + std::string(read.words[1]) + "' is a second";
+    request.error = "one problem file only: " + division::quoted(read.words[1], '\'') + " is a second";
   } else {
     request.path = read.words.front();
   }

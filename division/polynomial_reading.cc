@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "division/quoted_text.h"
 #include "numtext/arithmetic_faults.h"
 #include "numtext/number_reading.h"
 
@@ -25,8 +26,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   return text;
 }
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string degree_error(std::string_view degree) {
   return "degree " + std::string(degree) + " is more than the " + std::to_string(kHighestDegree) +
@@ -86,7 +85,7 @@ PolynomialReading read_coefficient_list(std::string_view text) {
     const bool first = values.empty();
     const bool last = i >= text.size();
     if (commas > 1 || (commas == 1 && (first || last))) {
-      result.error = quoted(trimmed(text)) + " has an empty coefficient (coefficient " +
+      result.error = division::quoted(trimmed(text)) + " has an empty coefficient (coefficient " +
                      std::to_string(values.size() + 1) +
                      " of the polynomial)";
       return result;
@@ -97,7 +96,7 @@ PolynomialReading read_coefficient_list(std::string_view text) {
     const std::string_view token = text.substr(start, i - start);
     const StrictNumber number = read_strict_number(token);
     if (!number.problem.empty()) {
-      result.error = quoted(token) + " " + number.problem + " (coefficient " + std::to_string(values.size() + 1) +
+      result.error = division::quoted(token) + " " + number.problem + " (coefficient " + std::to_string(values.size() + 1) +
                      " of the polynomial)";
       return result;
     }
@@ -194,7 +193,7 @@ class TermReader {
   // The text of the term from `start`, for a message; its own first
   // character may be a sign.
   std::string term_text(std::size_t start) const {
-    return quoted(trimmed(text_.substr(start, term_end(text_, start + 1) - start)));
+    return division::quoted(trimmed(text_.substr(start, term_end(text_, start + 1) - start)));
   }
 
   bool fail(std::string& error, std::string what, int number) const {

@@ -57,8 +57,10 @@ std::string terms_text(const CoefficientList& values, int n, int highest_power, 
   for (int k = 0; k < n; ++k) {
     const numtext::Real& value = values[static_cast<std::size_t>(k)];
     if (value == 0) continue;
-    if (!text.empty()) text += ' ';
-    text += term_text(k, highest_power - k, value, root);
+    // The first term written has no sign of its own, whatever column it is.
+    const bool first = text.empty();
+    if (!first) text += ' ';
+    text += term_text(first ? 0 : k, highest_power - k, value, root);
   }
   return text;
 }

@@ -43,8 +43,10 @@ std::string term_text(int k, int power, const numtext::Real& value, const numtex
 std::string divisor_text(const numtext::Real& root);
 
 // values[k] before the power highest_power - k, for k below n, as the
-// equation rows write them; zero terms are left out, and nothing at all
-// gives the empty text. A power of -1 is the remainder over (x - root).
+// equation rows write them, except that the first term written takes the
+// leading form even after zeros ("1000", not "+ 1000"); zero terms are left
+// out, and nothing at all gives the empty text. A power of -1 is the
+// remainder over (x - root).
 std::string terms_text(const CoefficientList& values, int n, int highest_power, const numtext::Real& root);
 
 // The first n values as a polynomial, highest power first, in those terms:

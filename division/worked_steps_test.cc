@@ -72,7 +72,6 @@ TEST(WorkedSteps, NumbersAreTheTableausCellsAndTheEquationTheScreens) {
            Worked({1, 0, 0, 0, 0, 0, 0, -1}, 123456789),
            Worked({0.5L, 0, 1e-3L}, -1.5e-2L),
            Worked({-1, 3, 0}, 0),
-           Worked({0, 0, 1}, 7),
        }) {
     const division::Division& done = worked.done;
     const std::string context = worked.lines.front();
@@ -91,6 +90,15 @@ TEST(WorkedSteps, NumbersAreTheTableausCellsAndTheEquationTheScreens) {
   EXPECT_EQ(Worked({1, -6, 11, -6}, -1.0L / 3).lines[2],
             "Column 2: multiply the root -.333333333333333 by the previous value 1 to get -.333333333333333, "
             "then add the coefficient -6 to get -6.33333333333333.");
+}
+
+// Where the screen writes the first term after zero coefficients with its
+// sign ("+ 1000 ="), a sentence starts it as a polynomial is written.
+TEST(WorkedSteps, AFirstTermAfterZerosHasNoSignOfItsOwn) {
+  const Worked zeros({0, 0, 1000}, 2);
+  EXPECT_EQ(zeros.lines.front(), "Divide 1000 by (x - 2): the root is 2.");
+  EXPECT_EQ(zeros.lines.back(), "So 1000 = (x - 2)(1000/(x - 2)).");
+  EXPECT_EQ(Worked({0, -3, 2}, 1).lines.back(), "So -3x + 2 = (x - 1)(-3 - 1/(x - 1)).");
 }
 
 TEST(WorkedSteps, RemainderAndQuotientSayWhatTheyMean) {

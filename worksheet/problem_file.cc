@@ -1,6 +1,7 @@
 #include "worksheet/problem_file.h"
 
 #include "division/polynomial_reading.h"
+#include "division/quoted_text.h"
 
 namespace synthdiv::worksheet {
 namespace {
@@ -34,7 +35,7 @@ std::string read_problem(std::string_view line, Problem& problem) {
     const std::string_view word = roots.substr(0, end);
     const division::StrictNumber root = division::read_strict_number(word);
     if (!root.problem.empty()) {
-      return "\"" + std::string(word) + "\" " + root.problem + " (root " + std::to_string(number) + ")";
+      return division::quoted(word) + " " + root.problem + " (root " + std::to_string(number) + ")";
     }
     problem.roots.push_back(root.value);
     roots.remove_prefix(end);

@@ -137,6 +137,11 @@ std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
     if ((end == 1 && (line[0] == '+' || line[0] == '-')) && end < line.size()) {
       end = std::min(line.find(' ', end + 1), line.size());
     }
+    // A divisor stays whole: "(x + 1.5)", never "(x" at a line's end.
+    if (line.substr(0, end).ends_with("(x")) {
+      const std::size_t close = line.find(')', end);
+      if (close != std::string_view::npos) end = std::min(line.find(' ', close), line.size());
+    }
     std::string_view word = line.substr(0, end);
     line.remove_prefix(std::min(end + 1, line.size()));
     std::size_t length = columns_of(word);

@@ -26,7 +26,8 @@ std::string text_sheet(const Worksheet& sheet, const console::ScreenToText& scre
 
 // `line` broken at blanks into lines of at most `width` columns (code
 // points, so a UTF-8 glyph is one column), each line after the first
-// indented by `indent` blanks; a word longer than a line is cut.
+// indented by `indent` blanks; a sign stays with its term and a divisor
+// "(x - r)" is one word; a word longer than a line is cut.
 std::vector<std::string> wrapped(std::string_view line, int width, int indent);
 
 }  // namespace synthdiv::worksheet

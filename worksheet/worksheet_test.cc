@@ -130,6 +130,8 @@ TEST(TextSheet, WrapsAtBlanksAndKeepsSignsWithTheirTerms) {
            Row{"short", 10, {"short"}},
            Row{"one two three four", 9, {"one two", "  three", "  four"}},
            Row{"x^2 + 6x + 5.", 10, {"x^2 + 6x", "  + 5."}},
+           Row{"Divide x by (x + 1.5): now", 14, {"Divide x by", "  (x + 1.5):", "  now"}},
+           Row{"abc + 9/(x - 2)).", 16, {"abc", "  + 9/(x - 2))."}},
            Row{"abcdefghijkl", 5, {"abcde", "  fgh", "  ijk", "  l"}},
            Row{"a \u2500\u2500\u2500\u2500 b", 6, {"a \u2500\u2500\u2500\u2500", "  b"}},
        }) {
