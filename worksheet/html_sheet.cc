@@ -55,6 +55,33 @@ pre { font-size: 8.5pt; line-height: 1.25; margin: 0; }
 .steps li { padding-left: 4mm; text-indent: -4mm; }
 )";
 
+// The length of the well-formed UTF-8 character `text` starts with, 0 for
+// none: no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t utf8_character_length(std::string_view text) {
+  const auto at = [&](std::size_t i) { return i < text.size() ? unsigned{static_cast<unsigned char>(text[i])} : 0u; };
+  const unsigned lead = at(0);
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
 std::string element(std::string_view tag, std::string_view attributes, std::string_view content) {
   std::string out = "<" + std::string(tag);
   if (!attributes.empty()) out += " " + std::string(attributes);
@@ -172,8 +199,18 @@ std::string key_html(const SheetProblem& problem, const console::ScreenToText& s
 std::string html_escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      // A whole UTF-8 character goes in as it is; a C1 control or a byte
+      // that starts no valid character is replaced, as the C0 controls are.
+      const std::size_t length = utf8_character_length(text.substr(i));
+      const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+      out += length == 0 || c1 ? std::string_view("\uFFFD") : text.substr(i, length);
+      i += length == 0 ? 1 : length;
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -188,6 +225,7 @@ std::string html_escaped(std::string_view text) {
           out += c;
         }
     }
+    ++i;
   }
   return out;
 }

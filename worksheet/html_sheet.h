@@ -20,8 +20,9 @@ namespace synthdiv::worksheet {
 std::string html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text);
 
 // `text` safe to stand in an HTML element or a quoted attribute: & < > "
-// and ' as references, and control characters, which no page may hold,
-// as U+FFFD.
+// and ' as references, and control characters (C0 and C1), which no page
+// may hold, and bytes that are not UTF-8 as U+FFFD, so the page is valid
+// UTF-8 and nothing in it acts on a terminal it is shown on by mistake.
 std::string html_escaped(std::string_view text);
 
 // A polynomial or factor of the program's text typeset: "x^3" with a

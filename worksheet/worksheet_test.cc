@@ -214,6 +214,11 @@ TEST(Sheets, FollowTheScreensFieldWidth) {
 TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
   EXPECT_EQ(html_escaped("<b>\"Tom\" & 'Jerry'</b>\x01"),
             "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;\uFFFD");
+  // C1 controls, as bytes or as characters, and what is not UTF-8 (a lone
+  // continuation, a cut character, an overlong form, a surrogate) are
+  // replaced; real characters stay.
+  EXPECT_EQ(html_escaped("T\x9b" "2J \xc2\x9b \xe2\x88 \xc0\xaf \xed\xa0\x80 \u2212\u00e9\U0001F600"),
+            "T\uFFFD" "2J \uFFFD \uFFFD\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \u2212\u00e9\U0001F600");
   EXPECT_EQ(polynomial_html("-2x^3 - x + 1.5E-7"), "\u22122x<sup>3</sup> \u2212 x + 1.5E-7");
   EXPECT_EQ(polynomial_html("(x - -1)"), "(x \u2212 -1)");
 
