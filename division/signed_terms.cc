@@ -5,40 +5,57 @@
 namespace synthdiv::division {
 namespace {
 
-std::string with_sign(const numtext::Real& value) {
-  if (value == 0) return "-0";
-  std::string text = numtext::canonical_number_text(value);
-  if (value > 0) text.insert(0, 1, '+');
-  return text;
-}
+// "+3", "-1.5"; zero is "-0", for the divisor "x - 0".
+std::string with_sign(const TermNumber& value) { return (value.negative || value.zero ? "-" : "+") + value.magnitude; }
 
-std::string blank_after_sign(const std::string& text) {
-  return text.substr(0, 1) + " " + text.substr(1);
+std::string blank_after_sign(const std::string& text) { return text.substr(0, 1) + " " + text.substr(1); }
+
+std::string grouped(const TermNumber& value) {
+  return value.grouped ? "(" + value.magnitude + ")" : value.magnitude;
 }
 
 }  // namespace
 
-std::string signed_term_text(const numtext::Real& value) { return blank_after_sign(with_sign(value)); }
-
-std::string signed_coefficient_text(const numtext::Real& value) {
-  std::string text = with_sign(value);
-  // Compared as text: a value whose canonical text reads "1" counts as one.
-  if (text.substr(1) == "1") text.resize(1);
-  return blank_after_sign(text);
+TermNumber TermNumber::negated() const {
+  TermNumber number = *this;
+  if (!zero) number.negative = !negative;
+  return number;
 }
 
-std::string leading_coefficient_text(const numtext::Real& value) {
-  if (value == 1) return "";
-  if (value == -1) return "-";
-  return numtext::canonical_number_text(value);
+TermNumber term_number(const numtext::Real& value) {
+  TermNumber number;
+  number.zero = value == 0;
+  number.negative = value < 0;
+  number.magnitude = numtext::canonical_number_text(value);
+  if (number.magnitude.starts_with('-')) number.magnitude.erase(0, 1);
+  number.exactly_one = value == 1 || value == -1;
+  return number;
 }
 
-std::string term_text(int k, int power, const numtext::Real& value, const numtext::Real& root) {
+std::string signed_term_text(const TermNumber& value) { return blank_after_sign(with_sign(value)); }
+
+std::string signed_coefficient_text(const TermNumber& value) {
+  // Compared as text: a value whose text reads "1" counts as one.
+  if (value.magnitude == "1") return blank_after_sign(with_sign(value).substr(0, 1));
+  return blank_after_sign((value.negative || value.zero ? "-" : "+") + grouped(value));
+}
+
+std::string leading_coefficient_text(const TermNumber& value) {
+  if (value.exactly_one) return value.negative ? "-" : "";
+  return (value.negative ? "-" : "") + grouped(value);
+}
+
+std::string term_text(int k, int power, const TermNumber& value, const TermNumber& root) {
   std::string text;
-  if (k == 0) {
-    text = power >= 1 ? leading_coefficient_text(value) : numtext::canonical_number_text(value);
+  if (power >= 1) {
+    text = k == 0 ? leading_coefficient_text(value) : signed_coefficient_text(value);
   } else {
-    text = power >= 1 ? signed_coefficient_text(value) : signed_term_text(value);
+    // A number in full; over the divisor a fraction is set apart.
+    TermNumber shown = value;
+    shown.grouped = value.grouped && power == -1;
+    const std::string magnitude = grouped(shown);
+    text = k == 0 ? (value.negative ? "-" : "") + magnitude
+                  : blank_after_sign((value.negative || value.zero ? "-" : "+") + magnitude);
   }
   if (power >= 2) {
     text += "x^" + std::to_string(power);
@@ -50,24 +67,34 @@ std::string term_text(int k, int power, const numtext::Real& value, const numtex
   return text;
 }
 
-std::string divisor_text(const numtext::Real& root) { return "(x " + signed_term_text(-root) + ")"; }
+std::string divisor_text(const TermNumber& root) { return "(x " + signed_term_text(root.negated()) + ")"; }
 
-std::string terms_text(const CoefficientList& values, int n, int highest_power, const numtext::Real& root) {
+std::string terms_text(std::span<const TermNumber> values, int highest_power, const TermNumber& root) {
   std::string text;
-  for (int k = 0; k < n; ++k) {
-    const numtext::Real& value = values[static_cast<std::size_t>(k)];
-    if (value == 0) continue;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (values[k].zero) continue;
     // The first term written has no sign of its own, whatever column it is.
     const bool first = text.empty();
     if (!first) text += ' ';
-    text += term_text(first ? 0 : k, highest_power - k, value, root);
+    text += term_text(first ? 0 : static_cast<int>(k), highest_power - static_cast<int>(k), values[k], root);
   }
   return text;
 }
 
-std::string polynomial_text(const CoefficientList& values, int n) {
-  const std::string text = terms_text(values, n, n - 1, 0);  // no power below 0, so no root is needed
+std::string polynomial_text(std::span<const TermNumber> values) {
+  // No power below 0, so no root is needed.
+  const std::string text = terms_text(values, static_cast<int>(values.size()) - 1, TermNumber{});
   return text.empty() ? "0" : text;
 }
+
+std::vector<TermNumber> term_numbers(const CoefficientList& values, int n) {
+  std::vector<TermNumber> numbers;
+  for (int k = 0; k < n; ++k) numbers.push_back(term_number(values[static_cast<std::size_t>(k)]));
+  return numbers;
+}
+
+std::string divisor_text(const numtext::Real& root) { return divisor_text(term_number(root)); }
+
+std::string polynomial_text(const CoefficientList& values, int n) { return polynomial_text(term_numbers(values, n)); }
 
 }  // namespace synthdiv::division

@@ -18,9 +18,9 @@ TEST(SignedTerms, ThreeFormsOfACoefficient) {
                         Case{0.1L, "+ .1", "+ .1", ".1"}, Case{-1.5L, "- 1.5", "- 1.5", "-1.5"},
                         Case{1e20L, "+ 1E+20", "+ 1E+20", "1E+20"}}) {
     SCOPED_TRACE(c.term);
-    EXPECT_EQ(signed_term_text(c.value), c.term);
-    EXPECT_EQ(signed_coefficient_text(c.value), c.coefficient);
-    EXPECT_EQ(leading_coefficient_text(c.value), c.leading);
+    EXPECT_EQ(signed_term_text(term_number(c.value)), c.term);
+    EXPECT_EQ(signed_coefficient_text(term_number(c.value)), c.coefficient);
+    EXPECT_EQ(leading_coefficient_text(term_number(c.value)), c.leading);
   }
 }
 
@@ -28,24 +28,41 @@ TEST(SignedTerms, NearlyOneReadsAsOneOnlyWhereTheTextDecides) {
   // The text of 1 + 2^-63 is "1": dropped as a signed coefficient, but the
   // leading form tests the value itself and keeps it.
   const numtext::Real nearly_one = 1 + 0x1p-63L;
-  EXPECT_EQ(signed_coefficient_text(nearly_one), "+ ");
-  EXPECT_EQ(leading_coefficient_text(nearly_one), "1");
+  EXPECT_EQ(signed_coefficient_text(term_number(nearly_one)), "+ ");
+  EXPECT_EQ(leading_coefficient_text(term_number(nearly_one)), "1");
 }
 
 TEST(SignedTerms, ZeroAsTheNegatedRootReadsMinusZero) {
-  EXPECT_EQ(signed_term_text(0), "- 0");
-  EXPECT_EQ(signed_term_text(-0.0L), "- 0");
+  EXPECT_EQ(signed_term_text(term_number(0)), "- 0");
+  EXPECT_EQ(signed_term_text(term_number(-0.0L)), "- 0");
 }
 
 // The worked examples of term_text, which the equation rows and the worked
 // steps share.
 TEST(SignedTerms, WholeTermsByColumnAndPower) {
-  EXPECT_EQ(term_text(0, 3, 1, 2), "x^3");
-  EXPECT_EQ(term_text(0, 0, 1, 2), "1");
-  EXPECT_EQ(term_text(1, 1, -6, 2), "- 6x");
-  EXPECT_EQ(term_text(2, 0, -6, 2), "- 6");
-  EXPECT_EQ(term_text(3, -1, 4, 2), "+ 4/(x - 2)");
-  EXPECT_EQ(term_text(0, -1, -0.5L, -3), "-.5/(x + 3)");
+  auto term = [](int k, int power, numtext::Real value, numtext::Real root) {
+    return term_text(k, power, term_number(value), term_number(root));
+  };
+  EXPECT_EQ(term(0, 3, 1, 2), "x^3");
+  EXPECT_EQ(term(0, 0, 1, 2), "1");
+  EXPECT_EQ(term(1, 1, -6, 2), "- 6x");
+  EXPECT_EQ(term(2, 0, -6, 2), "- 6");
+  EXPECT_EQ(term(3, -1, 4, 2), "+ 4/(x - 2)");
+  EXPECT_EQ(term(0, -1, -0.5L, -3), "-.5/(x + 3)");
+}
+
+// A fraction stands in parentheses where it meets x or the divisor, so
+// nobody reads 1/3x as 1/(3x); alone it needs none.
+TEST(SignedTerms, AFractionIsSetApartBeforeXAndOverTheDivisor) {
+  const TermNumber third{false, false, "1/3", false, true};
+  const TermNumber minus_third = third.negated();
+  const TermNumber remainder{true, false, "26/27", false, true};
+  EXPECT_EQ(term_text(0, 2, third, third), "(1/3)x^2");
+  EXPECT_EQ(term_text(0, 2, minus_third, third), "-(1/3)x^2");
+  EXPECT_EQ(term_text(1, 1, minus_third, third), "- (1/3)x");
+  EXPECT_EQ(term_text(2, 0, third, third), "+ 1/3");
+  EXPECT_EQ(term_text(3, -1, remainder, third), "- (26/27)/(x - 1/3)");
+  EXPECT_EQ(divisor_text(minus_third), "(x + 1/3)");
 }
 
 }  // namespace

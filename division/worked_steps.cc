@@ -91,7 +91,7 @@ std::string worked_steps(const Division& division) {
   }
 
   // The factored form as the screen writes it: the remainder over the divisor inside the parentheses.
-  std::string factored = terms_text(values, count, count - 2, division.root);
+  std::string factored = terms_text(term_numbers(values, count), count - 2, term_number(division.root));
   if (factored.empty()) factored = "0";
   const std::string equation = dividend + " = " + divisor + "(" + factored + ")";
   if (division.overflowed()) {
