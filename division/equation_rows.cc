@@ -39,9 +39,9 @@ class RowFlow {
 EquationRows::EquationRows(const numtext::Real& root, int count) : root_(root), count_(count) {}
 
 void EquationRows::write_column(int k, const numtext::Real& a, const numtext::Real& s) {
-  const TermNumber root = term_number(root_);
-  if (a != 0) dividend_terms_.push_back(term_text(k, count_ - 1 - k, term_number(a), root));
-  if (s != 0) factored_terms_.push_back(term_text(k, count_ - 2 - k, term_number(s), root));
+  const std::string divisor = divisor_text(root_);
+  if (a != 0) dividend_terms_.push_back(term_text(k, count_ - 1 - k, term_number(a), divisor));
+  if (s != 0) factored_terms_.push_back(term_text(k, count_ - 2 - k, term_number(s), divisor));
 }
 
 // At most eight terms of under 60 columns each per row flow into fewer than

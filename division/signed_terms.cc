@@ -45,7 +45,7 @@ std::string leading_coefficient_text(const TermNumber& value) {
   return (value.negative ? "-" : "") + grouped(value);
 }
 
-std::string term_text(int k, int power, const TermNumber& value, const TermNumber& root) {
+std::string term_text(int k, int power, const TermNumber& value, std::string_view divisor) {
   std::string text;
   if (power >= 1) {
     text = k == 0 ? leading_coefficient_text(value) : signed_coefficient_text(value);
@@ -62,28 +62,36 @@ std::string term_text(int k, int power, const TermNumber& value, const TermNumbe
   } else if (power == 1) {
     text += "x";
   } else if (power == -1) {
-    text += "/" + divisor_text(root);
+    text += "/" + std::string(divisor);
   }
   return text;
 }
 
 std::string divisor_text(const TermNumber& root) { return "(x " + signed_term_text(root.negated()) + ")"; }
 
-std::string terms_text(std::span<const TermNumber> values, int highest_power, const TermNumber& root) {
+std::string divisor_text(const TermNumber& a, const TermNumber& b) {
+  std::string text = "(" + leading_coefficient_text(a) + "x";
+  if (!b.zero) text += " " + signed_term_text(b);
+  return text + ")";
+}
+
+std::string number_text(const TermNumber& value) { return (value.negative ? "-" : "") + value.magnitude; }
+
+std::string terms_text(std::span<const TermNumber> values, int highest_power, std::string_view divisor) {
   std::string text;
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (values[k].zero) continue;
     // The first term written has no sign of its own, whatever column it is.
     const bool first = text.empty();
     if (!first) text += ' ';
-    text += term_text(first ? 0 : static_cast<int>(k), highest_power - static_cast<int>(k), values[k], root);
+    text += term_text(first ? 0 : static_cast<int>(k), highest_power - static_cast<int>(k), values[k], divisor);
   }
   return text;
 }
 
 std::string polynomial_text(std::span<const TermNumber> values) {
   // No power below 0, so no root is needed.
-  const std::string text = terms_text(values, static_cast<int>(values.size()) - 1, TermNumber{});
+  const std::string text = terms_text(values, static_cast<int>(values.size()) - 1, "");
   return text.empty() ? "0" : text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "division/synthetic_division.h"
@@ -53,21 +54,26 @@ std::string leading_coefficient_text(const TermNumber& value);
 // A whole term of column k (0 for the leading one) before x^power, as the
 // equation rows write it: column 0 takes the leading form, a number with no
 // power of x after it stands in full, and power -1 is the remainder over the
-// divisor (x - root).
-//   term_text(0, 3, 1, r) "x^3"   term_text(1, 1, -6, r) "- 6x"
-//   term_text(2, 0, -6, r) "- 6"  term_text(3, -1, 4, 2) "+ 4/(x - 2)"
-//   term_text(1, -1, -26/27, 1/3) "- (26/27)/(x - 1/3)"
-std::string term_text(int k, int power, const TermNumber& value, const TermNumber& root);
+// divisor's text.
+//   term_text(0, 3, 1, d) "x^3"   term_text(1, 1, -6, d) "- 6x"
+//   term_text(2, 0, -6, d) "- 6"  term_text(3, -1, 4, "(x - 2)") "+ 4/(x - 2)"
+//   term_text(1, -1, -26/27, "(x - 1/3)") "- (26/27)/(x - 1/3)"
+std::string term_text(int k, int power, const TermNumber& value, std::string_view divisor);
 
-// The divisor factor for a root: "(x - 2)", "(x + .5)", "(x - 0)".
+// The divisor factor for a root: "(x - 2)", "(x + .5)", "(x - 0)"; and for
+// a divisor ax + b given as such: "(2x - 1)", "(-x + 3)".
 std::string divisor_text(const TermNumber& root);
+std::string divisor_text(const TermNumber& a, const TermNumber& b);
 
 // values[k] before the power highest_power - k, as the equation rows write
 // them, except that the first term written takes the leading form even
 // after zeros ("1000", not "+ 1000"); zero terms are left out, and nothing
-// at all gives the empty text. A power of -1 is the remainder over
-// (x - root).
-std::string terms_text(std::span<const TermNumber> values, int highest_power, const TermNumber& root);
+// at all gives the empty text. A power of -1 is the remainder over the
+// divisor.
+std::string terms_text(std::span<const TermNumber> values, int highest_power, std::string_view divisor);
+
+// A number's whole text: "-1.5", "2", "-26/27".
+std::string number_text(const TermNumber& value);
 
 // The values as a polynomial, highest power first, in those terms:
 // "x^3 - 6x^2 + 11x - 6"; "0" when every value is 0.

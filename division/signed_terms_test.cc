@@ -41,7 +41,7 @@ TEST(SignedTerms, ZeroAsTheNegatedRootReadsMinusZero) {
 // steps share.
 TEST(SignedTerms, WholeTermsByColumnAndPower) {
   auto term = [](int k, int power, numtext::Real value, numtext::Real root) {
-    return term_text(k, power, term_number(value), term_number(root));
+    return term_text(k, power, term_number(value), divisor_text(root));
   };
   EXPECT_EQ(term(0, 3, 1, 2), "x^3");
   EXPECT_EQ(term(0, 0, 1, 2), "1");
@@ -57,12 +57,17 @@ TEST(SignedTerms, AFractionIsSetApartBeforeXAndOverTheDivisor) {
   const TermNumber third{false, false, "1/3", false, true};
   const TermNumber minus_third = third.negated();
   const TermNumber remainder{true, false, "26/27", false, true};
-  EXPECT_EQ(term_text(0, 2, third, third), "(1/3)x^2");
-  EXPECT_EQ(term_text(0, 2, minus_third, third), "-(1/3)x^2");
-  EXPECT_EQ(term_text(1, 1, minus_third, third), "- (1/3)x");
-  EXPECT_EQ(term_text(2, 0, third, third), "+ 1/3");
-  EXPECT_EQ(term_text(3, -1, remainder, third), "- (26/27)/(x - 1/3)");
+  const std::string divisor = divisor_text(third);
+  EXPECT_EQ(term_text(0, 2, third, divisor), "(1/3)x^2");
+  EXPECT_EQ(term_text(0, 2, minus_third, divisor), "-(1/3)x^2");
+  EXPECT_EQ(term_text(1, 1, minus_third, divisor), "- (1/3)x");
+  EXPECT_EQ(term_text(2, 0, third, divisor), "+ 1/3");
+  EXPECT_EQ(term_text(3, -1, remainder, divisor), "- (26/27)/(x - 1/3)");
   EXPECT_EQ(divisor_text(minus_third), "(x + 1/3)");
+  // A divisor given as ax + b.
+  EXPECT_EQ(divisor_text(term_number(2), term_number(-1)), "(2x - 1)");
+  EXPECT_EQ(divisor_text(term_number(-1), term_number(3)), "(-x + 3)");
+  EXPECT_EQ(divisor_text(term_number(3), term_number(0)), "(3x)");
 }
 
 }  // namespace

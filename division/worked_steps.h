@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "division/division_texts.h"
 #include "division/synthetic_division.h"
 
 namespace synthdiv::division {
@@ -25,5 +26,8 @@ namespace synthdiv::division {
 // Where a product or sum was too large for the program's numbers the
 // tableau keeps the value before it, and the sentence says so.
 std::string worked_steps(const Division& division);
+// The same sentences from a division's texts, whatever its numbers; a
+// divisor ax - b tells of the rescaling by a.
+std::string worked_steps(const DivisionTexts& division);
 
 }  // namespace synthdiv::division
