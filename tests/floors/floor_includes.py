@@ -3,9 +3,10 @@
     python3 floor_includes.py <source root>
 
 The floors and what each may include:
-    app      -> app, division, numtext, console
-    division -> division, numtext, console
+    app      -> app, division, numtext, exact, console
+    division -> division, numtext, exact, console
     numtext  -> numtext
+    exact    -> exact (and Boost, a library like the standard one)
     devices  -> devices, console
     console  -> console
 The devices (terminal, line mode, the page) are chosen in one place: only
@@ -21,9 +22,10 @@ import re
 import sys
 
 MAY_INCLUDE = {
-    "app": {"app", "division", "numtext", "console"},
-    "division": {"division", "numtext", "console"},
+    "app": {"app", "division", "numtext", "exact", "console"},
+    "division": {"division", "numtext", "exact", "console"},
     "numtext": {"numtext"},
+    "exact": {"exact"},
     "devices": {"devices", "console"},
     "console": {"console"},
 }
