@@ -21,6 +21,11 @@ function(synthdiv_find_boost_headers)
     DOC "The folder that holds Boost's headers (boost/...)")
 endfunction()
 
+# A folder found by an earlier configure is looked for again once its
+# headers are gone.
+if(SYNTHDIV_BOOST_INCLUDE_DIR AND NOT EXISTS ${SYNTHDIV_BOOST_INCLUDE_DIR}/${synthdiv_boost_header})
+  unset(SYNTHDIV_BOOST_INCLUDE_DIR CACHE)
+endif()
 synthdiv_find_boost_headers()
 if(NOT SYNTHDIV_BOOST_INCLUDE_DIR)
   execute_process(COMMAND id -u OUTPUT_VARIABLE synthdiv_uid OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

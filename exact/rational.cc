@@ -1,7 +1,5 @@
 #include "exact/rational.h"
 
-#include "exact/fatal_error.h"
-
 namespace synthdiv::exact {
 
 Rational::Rational(const BigInteger& numerator, const BigInteger& denominator) {

@@ -5,11 +5,13 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "exact/fatal_error.h"
+
 namespace synthdiv::exact {
 
-// Whole numbers of any size. Values of up to two 64-bit words are kept in
-// the object itself, without allocating. Expression templates are off, so
-// every expression is a plain value.
+// Whole numbers of any size. Small ones are kept in the object itself,
+// without allocating. Expression templates are off, so every expression is
+// a plain value, ready for .str().
 using BigInteger = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
                                                  boost::multiprecision::et_off>;
 
