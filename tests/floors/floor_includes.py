@@ -3,10 +3,11 @@
     python3 floor_includes.py <source root>
 
 The floors and what each may include:
-    app       -> app, worksheet, division, numtext, console
-    worksheet -> worksheet, division, numtext, console
-    division  -> division, numtext, console
+    app       -> app, worksheet, division, numtext, exact, console
+    worksheet -> worksheet, division, numtext, exact, console
+    division  -> division, numtext, exact, console
     numtext   -> numtext
+    exact     -> exact (and Boost, a library like the standard one)
     devices   -> devices, console
     console   -> console
 The devices (terminal, line mode, the page) are chosen in one place: only
@@ -22,10 +23,11 @@ import re
 import sys
 
 MAY_INCLUDE = {
-    "app": {"app", "worksheet", "division", "numtext", "console"},
-    "worksheet": {"worksheet", "division", "numtext", "console"},
-    "division": {"division", "numtext", "console"},
+    "app": {"app", "worksheet", "division", "numtext", "exact", "console"},
+    "worksheet": {"worksheet", "division", "numtext", "exact", "console"},
+    "division": {"division", "numtext", "exact", "console"},
     "numtext": {"numtext"},
+    "exact": {"exact"},
     "devices": {"devices", "console"},
     "console": {"console"},
 }
