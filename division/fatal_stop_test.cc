@@ -16,6 +16,9 @@ TEST(FatalStop, EitherFloorsFatalErrorIsCaughtAndAnythingElsePassesThrough) {
   const auto number_stop = fatal_stop_of([] { throw numtext::FatalError{6, numtext::FailingPlace::kCanonicalNumberText}; });
   ASSERT_TRUE(number_stop);
   EXPECT_EQ(number_stop->place, 2040);
+  const auto exact_stop = fatal_stop_of([] { throw exact::FatalError{11, exact::FailingPlace::kQuotient}; });
+  ASSERT_TRUE(exact_stop);
+  EXPECT_EQ(exact_stop->place, 3010);
   EXPECT_THROW(fatal_stop_of([] { throw std::runtime_error("not a floor's"); }), std::runtime_error);
 }
 

@@ -53,23 +53,40 @@ StrictNumber quotient(const numtext::Real& a, const numtext::Real& b) {
 
 constexpr std::string_view kTooLarge = "is larger than the largest number the program reads, just under 1E+4932";
 
+// The exact reading of a number's text, into `number`.
+void read_exactly(std::string_view text, StrictNumber& number) {
+  const exact::NumberReading reading = exact::read_number(text);
+  if (const auto* written = std::get_if<exact::WrittenNumber>(&reading)) {
+    number.written = *written;
+  } else {
+    number.exact_error = std::get<exact::ReadingError>(reading).message;
+  }
+}
+
 // A number, or a fraction of two, from text[i] on; moves i past it.
 // nullopt when no number starts there.
 std::optional<StrictNumber> read_number_or_fraction(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
   const auto numerator = number_at(text.substr(i));
   if (!numerator) return std::nullopt;
   i += numerator->end;
   // Where the entry fields would stand in 2^127, a strict reading refuses.
-  const StrictNumber too_large{0, std::string(kTooLarge)};
-  if (i >= text.size() || text[i] != '/') return numerator->too_large ? too_large : StrictNumber{numerator->value, ""};
-  // The part after the "/" follows it at once: "3/ 4" is not a fraction.
-  const std::string_view rest = text.substr(i + 1);
-  if (rest.empty() || !(starts_number(rest.front()) || is_sign(rest.front()))) return std::nullopt;
-  const auto denominator = number_at(rest);
-  if (!denominator) return std::nullopt;
-  i += 1 + denominator->end;
-  if (numerator->too_large || denominator->too_large) return too_large;
-  return quotient(numerator->value, denominator->value);
+  const StrictNumber too_large{0, std::string(kTooLarge), {}, {}};
+  std::optional<StrictNumber> number;
+  if (i >= text.size() || text[i] != '/') {
+    number = numerator->too_large ? too_large : StrictNumber{numerator->value, "", {}, {}};
+  } else {
+    // The part after the "/" follows it at once: "3/ 4" is not a fraction.
+    const std::string_view rest = text.substr(i + 1);
+    if (rest.empty() || !(starts_number(rest.front()) || is_sign(rest.front()))) return std::nullopt;
+    const auto denominator = number_at(rest);
+    if (!denominator) return std::nullopt;
+    i += 1 + denominator->end;
+    number = numerator->too_large || denominator->too_large ? too_large
+                                                            : quotient(numerator->value, denominator->value);
+  }
+  if (number->problem.empty()) read_exactly(trimmed(text.substr(start, i - start)), *number);
+  return number;
 }
 
 // ----- The coefficients form: "1 -6 11 -6", "1,-6,11,-6"
@@ -101,6 +118,10 @@ PolynomialReading read_coefficient_list(std::string_view text) {
       return result;
     }
     values.push_back(number.value);
+    result.written.push_back(number.written);
+    if (result.exact_error.empty() && !number.exact_error.empty()) {
+      result.exact_error = number.exact_error + " (coefficient " + std::to_string(values.size()) + " of the polynomial)";
+    }
   }
   if (values.empty()) {
     result.error = "the polynomial is empty";
@@ -133,6 +154,8 @@ std::size_t term_end(std::string_view text, std::size_t i) {
 
 struct Term {
   numtext::Real coefficient = 1;
+  exact::WrittenNumber written{1, exact::Notation::kDecimal, ""};
+  std::string exact_error;
   long long power = 0;
   std::string_view power_text;  // as written, for a message
 };
@@ -145,6 +168,7 @@ class TermReader {
   PolynomialReading read() {
     PolynomialReading result;
     std::array<std::optional<numtext::Real>, kMaxCoefficients> by_power{};
+    std::array<exact::WrittenNumber, kMaxCoefficients> written_by_power{};
     long long degree = -1;
     for (int number = 1;; ++number) {
       skip_blanks();
@@ -156,6 +180,13 @@ class TermReader {
         return result;
       }
       degree = std::max(degree, term.power);
+      // Like terms add exactly too; a sum is a fraction once any part was.
+      exact::WrittenNumber& written = written_by_power[static_cast<std::size_t>(term.power)];
+      written.value += term.written.value;
+      if (term.written.notation == exact::Notation::kFraction) written.notation = exact::Notation::kFraction;
+      if (result.exact_error.empty() && !term.exact_error.empty()) {
+        result.exact_error = term.exact_error + " (term " + std::to_string(number) + " of the polynomial)";
+      }
       auto& sum = by_power[static_cast<std::size_t>(term.power)];
       if (!sum) {
         sum = term.coefficient;
@@ -173,6 +204,7 @@ class TermReader {
     for (long long power = degree; power >= 0; --power) {
       const auto& sum = by_power[static_cast<std::size_t>(power)];
       result.coefficients[static_cast<std::size_t>(degree - power)] = sum ? *sum : 0;
+      result.written.push_back(written_by_power[static_cast<std::size_t>(power)]);
     }
     return result;
   }
@@ -219,6 +251,8 @@ class TermReader {
       if (!value) return fail(error, term_text(start) + " is not a number", number);
       if (!value->problem.empty()) return fail(error, term_text(start) + " " + value->problem, number);
       term.coefficient = value->value;
+      term.written = value->written;
+      term.exact_error = value->exact_error;
       has_number = true;
       skip_blanks();
     }
@@ -254,7 +288,10 @@ class TermReader {
       const bool in_number = term.power == 0;
       return fail(error, term_text(start) + (in_number ? " is not a number" : " is not a term in x"), number);
     }
-    if (negative) term.coefficient = -term.coefficient;
+    if (negative) {
+      term.coefficient = -term.coefficient;
+      term.written.value = -term.written.value;
+    }
     return true;
   }
 
@@ -288,7 +325,7 @@ StrictNumber read_strict_number(std::string_view text) {
   const std::string_view token = trimmed(text);
   std::size_t i = 0;
   const std::optional<StrictNumber> number = read_number_or_fraction(token, i);
-  if (!number || i != token.size()) return StrictNumber{0, "is not a number"};
+  if (!number || i != token.size()) return StrictNumber{0, "is not a number", {}, {}};
   return *number;
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "division/synthetic_division.h"
+#include "exact/number_reading.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
@@ -19,18 +21,32 @@ namespace synthdiv::division {
 // (a fraction whose part after the "/" is 0, where an entry field would
 // keep the part before it), "is out of range" (a quotient beyond the
 // largest real).
+//
+// The same text is also read exactly, as written (`written`): 0.1 is 1/10.
+// Where that reading fails and the real's does not (an exponent past 4932
+// either way, more digits than an exact number keeps, an &H form of more
+// than 16 bits), `exact_error` is the whole line that says so, for the
+// commands that work exactly.
 struct StrictNumber {
   numtext::Real value = 0;
   std::string problem;
+  exact::WrittenNumber written;
+  std::string exact_error;
 };
 StrictNumber read_strict_number(std::string_view text);
 
 // The dividend's coefficients, highest power first, or the one line that
 // says what is wrong with the text (then `count` is 0).
+//
+// `written` holds the same coefficients read exactly, each a fraction when
+// any number that went into it was written as one; `exact_error` is set
+// when only that reading fails (see StrictNumber), with where it stands.
 struct PolynomialReading {
   CoefficientList coefficients{};
   int count = 0;
   std::string error;
+  std::vector<exact::WrittenNumber> written;
+  std::string exact_error;
 };
 
 // A polynomial in one of two forms:
