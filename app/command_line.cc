@@ -147,6 +147,11 @@ std::string refusal_text(std::string_view argument) {
   return "synthdiv: unknown argument " + shown_argument(division::quoted(argument, '\'')) + " (try 'synthdiv --help')\n";
 }
 
+std::string exact_refusal_text() {
+  return "synthdiv: --exact is for the divisions printed as text; the screen keeps its own numbers: use "
+         "'synthdiv divide --exact POLYNOMIAL ROOT...'\n";
+}
+
 std::string steps_refusal_text() {
   return "synthdiv: --steps shows the steps where screens are printed as text (keys from a pipe, or "
          "TERM=dumb); on this terminal use 'synthdiv divide --steps POLYNOMIAL ROOT...'\n";

@@ -54,4 +54,8 @@ std::string message_for_terminal(std::string_view message, bool utf8);
 // would run: the steps are text, and where they are shown.
 std::string steps_refusal_text();
 
+// One line on standard error for `synthdiv --exact`: the screen's numbers
+// are its own, and where exact ones are shown.
+std::string exact_refusal_text();
+
 }  // namespace synthdiv::app

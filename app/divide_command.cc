@@ -2,30 +2,28 @@
 
 #include <vector>
 
+#include "division/division_forms.h"
+#include "division/divisor_reading.h"
 #include "division/fatal_stop.h"
 #include "division/polynomial_reading.h"
-#include "division/quoted_text.h"
-#include "division/tableau.h"
 #include "division/worked_steps.h"
 
 namespace synthdiv::app {
 namespace {
 
-using numtext::Real;
-
-constexpr OptionSpec kOptions[] = {{"--steps"}};
+constexpr OptionSpec kOptions[] = {{"--steps"}, {"--exact"}};
 
 struct DivideRequest {
   bool help = false;
   bool steps = false;
-  division::CoefficientList coefficients{};
-  int count = 0;
-  std::vector<Real> roots;
+  division::Arithmetic arithmetic = division::Arithmetic::kScreen;
+  division::PolynomialReading polynomial;
+  std::vector<division::DivisorReading> divisors;
   std::string error;  // the line to print, without "synthdiv: " and line feed
 };
 
-// The first word is the polynomial and the rest are roots, so nothing is
-// divided until every word has been read.
+// The first word is the polynomial and the rest are roots or divisors, so
+// nothing is divided until every word has been read.
 DivideRequest read_divide_arguments(std::span<const std::string_view> arguments) {
   DivideRequest request;
   const CommandWords read = read_command_words("divide", arguments, kOptions);
@@ -33,28 +31,26 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
   request.error = read.error;
   if (request.help || !request.error.empty()) return request;
   request.steps = read.has("--steps");
+  const bool exact = read.has("--exact");
+  if (exact) request.arithmetic = division::Arithmetic::kExact;
   if (read.words.empty()) {
     request.error = "no polynomial given (try 'synthdiv divide --help')";
     return request;
   }
-  const division::PolynomialReading polynomial = division::read_polynomial(read.words.front());
-  if (!polynomial.error.empty()) {
-    request.error = polynomial.error;
-    return request;
-  }
-  request.coefficients = polynomial.coefficients;
-  request.count = polynomial.count;
+  request.polynomial = division::read_polynomial(read.words.front());
+  request.error = request.polynomial.error;
+  if (request.error.empty() && exact) request.error = request.polynomial.exact_error;
+  if (!request.error.empty()) return request;
   if (read.words.size() == 1) {
     request.error = "no root given";
     return request;
   }
   for (std::size_t i = 1; i < read.words.size(); ++i) {
-    const division::StrictNumber root = division::read_strict_number(read.words[i]);
-    if (!root.problem.empty()) {
-      request.error = division::quoted(read.words[i]) + " " + root.problem + " (root " + std::to_string(i) + ")";
-      return request;
-    }
-    request.roots.push_back(root.value);
+    division::DivisorReading divisor = division::read_divisor(read.words[i], static_cast<int>(i));
+    request.error = divisor.error;
+    if (request.error.empty() && exact) request.error = divisor.exact_error;
+    if (!request.error.empty()) return request;
+    request.divisors.push_back(std::move(divisor));
   }
   return request;
 }
@@ -62,11 +58,12 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
 }  // namespace
 
 std::string divide_usage_text() {
-  return "Usage: synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
+  return "Usage: synthdiv divide [--steps] [--exact] POLYNOMIAL ROOT|DIVISOR...\n"
          "\n"
-         "Prints, for each root, the screen synthdiv shows after dividing the\n"
-         "polynomial by (x - root), one after another, apart by a line holding a\n"
-         "form feed.\n"
+         "Prints, for each root r, the screen synthdiv shows after dividing the\n"
+         "polynomial by (x - r), one after another, apart by a line holding a\n"
+         "form feed. A divisor ax - b (\"2x - 1\") is divided by its root b/a, then\n"
+         "the quotient by a.\n"
          "\n"
          "The polynomial is one word: its coefficients, highest power first, apart\n"
          "by blanks or commas (\"1 -6 11 -6\"), or a polynomial in x as people write\n"
@@ -77,15 +74,16 @@ std::string divide_usage_text() {
          "printed. A root such as -2 is a root, not an option.\n"
          "\n"
          "  --steps     after each screen, the steps in words, one sentence a line\n"
+         "  --exact     exact numbers, as fractions or decimals that end (1/3, 0.125)\n"
          "  -h, --help  show this text and exit\n"
          "\n"
          "  synthdiv divide \"x^3 - 6x^2 + 11x - 6\" 2\n"
-         "  synthdiv divide --steps \"1 -6 11 -6\" 2 -1/3 1.5e-2\n";
+         "  synthdiv divide --exact --steps \"1 0 0 -1\" 1/3 \"2x - 1\"\n";
 }
 
 std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }
 
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text) {
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphOf& glyph) {
   const DivideRequest request = read_divide_arguments(arguments);
   if (request.help) return {divide_usage_text(), "", 0};
   if (!request.error.empty()) return usage_error(request.error);
@@ -93,11 +91,12 @@ CommandResult run_divide_command(std::span<const std::string_view> arguments, co
   CommandResult result;
   numtext::ArithmeticFaults faults;  // the run's record, as the screen program keeps one
   const auto stop = division::fatal_stop_of([&] {
-    for (const Real& root : request.roots) {
-      const division::Division done = division::divide(request.coefficients, request.count, root, faults);
+    for (const division::DivisorReading& divisor : request.divisors) {
+      const division::DivisionForms forms =
+          division::division_forms(request.polynomial, divisor, request.arithmetic, request.steps, faults);
       if (!result.output.empty()) result.output += "\f\n";
-      result.output += screen_text(division::division_screen(done));
-      if (request.steps) result.output += steps_after_screen(done);
+      result.output += console::glyph_text(forms.tableau, glyph);
+      if (request.steps) result.output += "\n" + forms.steps;
     }
   });
   // The screen program would stop with its report here; no answer is

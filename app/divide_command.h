@@ -10,12 +10,13 @@
 
 namespace synthdiv::app {
 
-// synthdiv divide [--steps] POLYNOMIAL ROOT...
+// synthdiv divide [--steps] [--exact] POLYNOMIAL ROOT|DIVISOR...
 // For each root, the division's screen as text, then with --steps the
 // steps in words; a line holding a form feed between divisions, as pipe
-// mode separates screens. "-2" is a root, not an option. Errors are
-// status 2.
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text);
+// mode separates screens. "-2" is a root, not an option. A divisor ax - b
+// and --exact give the tableau as text in the screen's layout. `glyph`
+// writes each cell byte. Errors are status 2.
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphOf& glyph);
 
 // What `synthdiv divide --help` prints.
 std::string divide_usage_text();

@@ -76,7 +76,7 @@ int finish_command(const app::CommandResult& result) {
 int run_divide(std::span<const std::string_view> arguments) {
   const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
   return finish_command(app::run_divide_command(
-      arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); }));
+      arguments, [encoding](std::uint8_t byte) { return devices::encode_glyph(encoding, byte).bytes; }));
 }
 
 // A whole file, or standard input for "-", as the sheet command takes it.
@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
       return output.exit_status(0);
     }
     case app::CommandLine::Action::kRefuse:
-      write_message(app::refusal_text(line.refused));
+      // The screen's numbers are its own: exact ones are for the commands.
+      write_message(line.refused == "--exact" ? app::exact_refusal_text() : app::refusal_text(line.refused));
       return app::kUsageStatus;
     case app::CommandLine::Action::kDivide:
       return run_divide(line.command_arguments);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -29,6 +30,24 @@ std::string screen_text(const Screen& screen, const Glyph& glyph) {
     const int end = row_end(row);
     for (int column = 1; column <= end; ++column) text += glyph(screen.at(row, column));
     text += '\n';
+  }
+  return text;
+}
+
+// The glyph a cell byte is written as, where the glyphs are someone else's
+// choice (they follow the locale): main chooses, the commands write.
+using GlyphOf = std::function<std::string_view(std::uint8_t)>;
+
+// Text of cell bytes, each written as its glyph; line feeds stay.
+inline std::string glyph_text(std::string_view cells, const GlyphOf& glyph) {
+  std::string text;
+  text.reserve(cells.size());
+  for (char c : cells) {
+    if (c == '\n') {
+      text += c;
+    } else {
+      text += glyph(static_cast<std::uint8_t>(c));
+    }
   }
   return text;
 }

@@ -67,8 +67,8 @@ TEST(ExactDivision, ADivisorAxMinusBRescalesTheQuotient) {
             "3x^2 - 2x + 1 = ((1/2)x - 1/3)(6x + 1/((1/2)x - 1/3))");
   EXPECT_EQ(equation(divide_exactly({3, 0}, 3, 0, Notation::kDecimal)), "3x = (3x)(1)");
   const std::string steps = worked_steps(division_texts(halves));
-  EXPECT_NE(steps.find("Divide 2x^3 + 3x^2 - 1 by (2x - 1): divide by (x - r) for its root r = 0.5, then divide the "
-                       "quotient by 2."),
+  EXPECT_NE(steps.find("Divide 2x^3 + 3x^2 - 1 by (2x - 1): its root is 0.5, so divide by (x - 0.5), then divide "
+                       "the quotient by 2."),
             std::string::npos)
       << steps;
   EXPECT_NE(steps.find("The values before it, 2, 4 and 2, divided by 2 are 1, 2 and 1, the coefficients of the "

@@ -61,8 +61,9 @@ std::string worked_steps(const DivisionTexts& division) {
 
   std::vector<std::string> lines;
   if (division.scale) {
-    lines.push_back("Divide " + dividend + " by " + divisor + ": divide by (x - r) for its root r = " + r +
-                    ", then divide the quotient by " + number_text(*division.scale) + ".");
+    lines.push_back("Divide " + dividend + " by " + divisor + ": its root is " + r + ", so divide by " +
+                    divisor_text(division.root) + ", then divide the quotient by " + number_text(*division.scale) +
+                    ".");
   } else {
     lines.push_back("Divide " + dividend + " by " + divisor + ": the root is " + r + ".");
   }

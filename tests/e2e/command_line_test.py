@@ -84,9 +84,15 @@ def main(program):
         check(f"{argument} is named in one line on standard error, with the hint",
               out == "" and err.count("\n") == 1 and argument in err and "--help" in err)
 
-    for arguments in (["--help"], ["--version"], ["--frobnicate"]):
+    # Exact numbers are for the commands; the screen keeps its own.
+    status, out, err = through_pipes(program, "--exact")
+    check("--exact is refused where screens are shown, pointing to divide --exact",
+          status == 2 and out == "" and err.count("\n") == 1 and "synthdiv divide --exact" in err)
+
+    for arguments in (["--help"], ["--version"], ["--frobnicate"], ["--exact"]):
         status, out, same = on_a_terminal(program, *arguments)
-        check(f"{arguments[0]} on a terminal ends with its status", status == (2 if arguments == ["--frobnicate"] else 0))
+        check(f"{arguments[0]} on a terminal ends with its status",
+              status == (2 if arguments in (["--frobnicate"], ["--exact"]) else 0))
         check(f"{arguments[0]} sends the terminal no escape sequence", b"\x1b" not in out)
         check(f"{arguments[0]} leaves the terminal's modes", same)
 

@@ -73,7 +73,9 @@ def main(program):
         (["x^2 - 1"], "no root given"),
         ([], "no polynomial given (try 'synthdiv divide --help')"),
         (["1 -6", "2", "1/0"], '"1/0" divides by zero (root 2)'),
-        (["1 -6", "2", "2x"], '"2x" is not a number (root 2)'),
+        (["1 -6", "2", "2y"], '"2y" is not a number (root 2)'),
+        (["1 -6", "2", "x^2 + 1"], '"x^2 + 1" is not linear: only divisors ax - b are divided synthetically (divisor 2)'),
+        (["--exact", "1 -6", "1e-5000"], '"1e-5000": the exponent is less than -4932 (root 1)'),
         (["--frob", "1", "2"], "unknown option '--frob' for divide (try 'synthdiv divide --help')"),
         # An escape sequence in an argument does not reach the terminal.
         (["1 \x1b[2J", "2"], '"\\x1b[2J" is not a number (coefficient 2 of the polynomial)'),

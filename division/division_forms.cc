@@ -1,0 +1,54 @@
+#include "division/division_forms.h"
+
+#include "console/screen_text.h"
+#include "division/exact_division.h"
+#include "division/tableau.h"
+#include "division/tableau_text.h"
+#include "division/worked_steps.h"
+
+namespace synthdiv::division {
+namespace {
+
+std::string cells(std::uint8_t byte) { return std::string(1, static_cast<char>(byte)); }
+
+DivisionForms exact_forms(const PolynomialReading& polynomial, const DivisorReading& divisor, bool with_steps) {
+  bool fraction = divisor.fraction;
+  std::vector<exact::Rational> coefficients;
+  for (const exact::WrittenNumber& number : polynomial.written) {
+    coefficients.push_back(number.value);
+    fraction = fraction || number.notation == exact::Notation::kFraction;
+  }
+  const exact::Notation notation = fraction ? exact::Notation::kFraction : exact::Notation::kDecimal;
+  const ExactDivision division = divisor.linear
+                                     ? divide_exactly(coefficients, divisor.exact_a, -divisor.exact_c, notation)
+                                     : divide_exactly(coefficients, divisor.exact_root, notation);
+  const DivisionTexts texts = division_texts(division);
+  return {tableau_text(texts), with_steps ? worked_steps(texts) : ""};
+}
+
+// The reals by ax - b: the division by x - b/a, then its quotient divided
+// by a, each quotient one rounding.
+DivisionForms scaled_forms(const Division& division, const DivisorReading& divisor, bool with_steps,
+                           numtext::ArithmeticFaults& faults) {
+  DivisionTexts texts = division_texts(division);
+  texts.scale = term_number(divisor.a);
+  for (int k = 0; k + 1 < division.count; ++k) {
+    numtext::Real scaled = 0;
+    numtext::assign_quotient(faults, scaled, division.column(k).value, divisor.a);
+    texts.scaled.push_back(term_number(scaled));
+  }
+  texts.divisor = divisor_text(term_number(divisor.a), term_number(divisor.c));
+  return {tableau_text(texts), with_steps ? worked_steps(texts) : ""};
+}
+
+}  // namespace
+
+DivisionForms division_forms(const PolynomialReading& polynomial, const DivisorReading& divisor,
+                             Arithmetic arithmetic, bool with_steps, numtext::ArithmeticFaults& faults) {
+  if (arithmetic == Arithmetic::kExact) return exact_forms(polynomial, divisor, with_steps);
+  const Division division = divide(polynomial.coefficients, polynomial.count, divisor.root, faults);
+  if (divisor.linear && divisor.a != 1) return scaled_forms(division, divisor, with_steps, faults);
+  return {console::screen_text(division_screen(division), cells), with_steps ? worked_steps(division) : ""};
+}
+
+}  // namespace synthdiv::division
