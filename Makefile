@@ -7,7 +7,7 @@ STRICT = -DSYNTHDIV_WARNINGS_AS_ERRORS=ON
 
 .PHONY: run build check test fuzz fuzz-smoke bench package install clean web web-serve
 
-# The program alone, as users install it: a C++20 compiler, CMake, Ninja and lld.
+# The program alone, as users install it: a C++20 compiler, CMake and Ninja.
 build:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
