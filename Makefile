@@ -59,7 +59,7 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	./bench/run_all.sh build/bench
-	# The number benchmark again with the software real, against the same floors.
+	# The number benchmark again with the software real, against its own floors.
 	cmake --preset bench -B build/bench-soft -DSYNTHDIV_SOFT_REAL=ON >/dev/null
 	cmake --build build/bench-soft --target numtext_bench
 	./build/bench-soft/bench/numtext_bench
