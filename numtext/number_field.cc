@@ -27,8 +27,8 @@ std::string number_field_text(const Real& value, int width) {
   // with a "0" before a leading point where there is room. Without it the
   // field falls below its floor against snprintf "%7.*Lf" in the number
   // benchmark: for such a text the mask printer would only work out again
-  // what the text already holds. Credit: it follows from the
-  // mask rule, and the property test holds it to that.
+  // what the text already holds. Credit: it follows from the mask rule, and
+  // the property test holds it to that.
   if (text.size() <= columns && std::none_of(text.begin(), text.end(), [](char c) { return c == 'E'; })) {
     const bool negative = text[0] == '-';
     const std::string_view rest = text.substr(negative ? 1 : 0);
