@@ -7,7 +7,7 @@ STRICT = -DSYNTHDIV_WARNINGS_AS_ERRORS=ON
 
 .PHONY: run build check test fuzz fuzz-smoke bench package install clean web web-serve
 
-# The program alone, as users install it: a C++20 compiler, CMake, Ninja and lld.
+# The program alone, as users install it: a C++20 compiler, CMake and Ninja.
 build:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
@@ -22,26 +22,28 @@ check:
 	cmake --build --preset dev
 	ctest --preset check
 
-# Everything CI runs. Each ctest's report is kept in build/test-logs, so the
-# run can end with the list of what it skipped.
+# Everything CI runs. Each ctest run keeps its JUnit report, every test's
+# output in it, in build/test-logs, so that the run can end with the list of
+# what it skipped and why.
 TEST_LOGS = build/test-logs
+ctest_logged = ctest --preset $(1) --output-junit $(CURDIR)/$(TEST_LOGS)/$(1).xml
 test:
 	@rm -rf $(TEST_LOGS) && mkdir -p $(TEST_LOGS)
 	cmake --preset dev $(STRICT) -DSYNTHDIV_BENCH=ON
 	cmake --build --preset dev
-	ctest --preset dev 2>&1 | tee $(TEST_LOGS)/dev.log; exit $${PIPESTATUS[0]}
-	ctest --preset sweep 2>&1 | tee $(TEST_LOGS)/sweep.log; exit $${PIPESTATUS[0]}
+	$(call ctest_logged,dev)
+	$(call ctest_logged,sweep)
 	cmake --preset asan $(STRICT)
 	cmake --build --preset asan
-	ctest --preset asan 2>&1 | tee $(TEST_LOGS)/asan.log; exit $${PIPESTATUS[0]}
+	$(call ctest_logged,asan)
 	$(MAKE) fuzz-smoke FUZZ_CONFIGURE="$(STRICT)"
 	# The software real: the whole suite with it forced on this machine, then
 	# (in the whole run) the aarch64 cross-build under qemu, and the page.
 	cmake --preset soft $(STRICT)
 	cmake --build --preset soft
-	ctest --preset soft 2>&1 | tee $(TEST_LOGS)/soft.log; exit $${PIPESTATUS[0]}
-	ctest --preset whole 2>&1 | tee $(TEST_LOGS)/whole.log; exit $${PIPESTATUS[0]}
-	@./tests/skipped_summary.sh $(TEST_LOGS)
+	$(call ctest_logged,soft)
+	$(call ctest_logged,whole)
+	@python3 tests/skipped_summary.py $(TEST_LOGS)
 
 # Every fuzz target, briefly, on the seed corpus kept in fuzz/corpus.
 fuzz-smoke:
@@ -59,7 +61,7 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	./bench/run_all.sh build/bench
-	# The number benchmark again with the software real, against the same floors.
+	# The number benchmark again with the software real, against its own floors.
 	cmake --preset bench -B build/bench-soft -DSYNTHDIV_SOFT_REAL=ON >/dev/null
 	cmake --build build/bench-soft --target numtext_bench
 	./build/bench-soft/bench/numtext_bench

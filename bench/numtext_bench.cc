@@ -286,6 +286,23 @@ NUMTEXT_BENCHMARK(BM_number_field_snprintf_7Lf);
 
 // --- summary --------------------------------------------------------------------
 
+// The least speed-up over the C library each headline row must have. With
+// the software real, the least work itself is done in software: on some
+// processors its reader alone costs nearly what strtold does, so the x87
+// floors for the reading and the field would be out of reach whatever those
+// did. Its floors are what its least-work sketch leaves room for on any
+// machine, so that the verdict holds wherever the benchmark runs.
+#if SYNTHDIV_REAL_IS_SOFTWARE
+constexpr const char* kRealName = "the software real";
+constexpr double kReadingFloor = 1.5;
+constexpr double kFieldFloor = 2.5;
+#else
+constexpr const char* kRealName = "the x87 real";
+constexpr double kReadingFloor = 3;
+constexpr double kFieldFloor = 3;
+#endif
+constexpr double kTextFloor = 4;
+
 // The time per value of the run that stands for a benchmark.
 double per_value(const StandingFigures::Run& run) { return run.GetAdjustedRealTime() / run.counters.at("values").value; }
 
@@ -302,18 +319,18 @@ void print_summary(const StandingFigures& ns_per_value) {
   // and 18 digits written.
   const Row rows[] = {
       {"canonical number text", "BM_canonical_text_ours", "BM_canonical_text_snprintf_15Lg",
-       "BM_canonical_text_floor", "snprintf %.15Lg", 4},
+       "BM_canonical_text_floor", "snprintf %.15Lg", kTextFloor},
       {"  (huge and tiny)", "BM_canonical_text_extreme_ours", "BM_canonical_text_extreme_snprintf_15Lg",
        "BM_canonical_text_extreme_floor", "snprintf %.15Lg", 0},
       {"number reading", "BM_number_reading_ours", "BM_number_reading_strtold", "BM_number_reading_floor",
-       "strtold", 3},
+       "strtold", kReadingFloor},
       {"  (huge and tiny)", "BM_number_reading_extreme_ours", "BM_number_reading_extreme_strtold",
        "BM_number_reading_extreme_floor", "strtold", 0},
       {"number field, width 7", "BM_number_field_ours", "BM_number_field_snprintf_7Lf", "BM_canonical_text_floor",
-       "snprintf %7.*Lf", 3},
+       "snprintf %7.*Lf", kFieldFloor},
   };
-  std::printf("\n%-24s %10s %10s %10s   %-16s %14s %7s %7s %12s\n", "ns per value", "ours", "baseline", "least",
-              "baseline is", "baseline/ours", "floor", "", "ours/least");
+  std::printf("\nwith %s:\n%-24s %10s %10s %10s   %-16s %14s %7s %7s %12s\n", kRealName, "ns per value", "ours",
+              "baseline", "least", "baseline is", "baseline/ours", "floor", "", "ours/least");
   for (const Row& row : rows) {
     const double ours = ns_per_value[row.ours], baseline = ns_per_value[row.baseline],
                  least = ns_per_value[row.least];

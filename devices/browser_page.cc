@@ -27,7 +27,8 @@ EM_ASYNC_JS(int, page_next_input, (char* buffer, int capacity, int timeout_ms), 
 EM_JS(int, page_input_waiting, (), { return Module.synthdivHost.inputWaiting() ? 1 : 0; });
 
 // A message to itself is a new task as soon as the browser has drawn and
-// handled what is due; a zero timeout would be clamped to 4 ms once nested.
+// handled what is due; a zero timeout, once nested, would be held back by
+// the browser's least delay for nested timers.
 EM_ASYNC_JS(void, page_let_browser_run, (), {
   await new Promise((resolve) => {
     const channel = new MessageChannel();

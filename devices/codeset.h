@@ -19,8 +19,9 @@ Codeset codeset_of_locale_name(std::string_view name);
 // The codeset of the locale the environment names for character types: the
 // first of LC_ALL, LC_CTYPE and LANG that is set and not empty, or the C
 // locale. Read from the name alone, with no locale data loaded and the
-// program's own locale left as it is: loading the data cost an eighth of
-// the start-up, and a statically linked program cannot load it at all.
+// program's own locale left as it is: loading the data would slow every
+// start only to learn the codeset's name, and a statically linked program
+// cannot load it at all.
 Codeset codeset_of_environment();
 
 }  // namespace synthdiv::devices

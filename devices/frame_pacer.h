@@ -12,8 +12,9 @@ namespace synthdiv::devices {
 // Every screen the paste leaves standing is drawn all the same.
 //
 // While keys are waiting the clock is read only every kKeysPerClockRead
-// keys: read for every key it was 44% of a pasted key's cost, and a key
-// takes microseconds, far less than the interval.
+// keys: read for every key it was a large share of a pasted key's cost, and
+// that many keys take far less than the interval, so progress still shows
+// on time.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -28,7 +29,7 @@ class FramePacer {
   bool should_draw(KeyWaiting key_waiting, Now now) {
     // The first screen has nothing to be paced against. Drawn without a
     // clock read, it goes out before the clock is first touched: that first
-    // read faults in two pages, and the screen came 25-35 us later for it.
+    // read faults in pages the first screen has no need to wait for.
     if (!drawn_) {
       drawn_ = true;
       return true;

@@ -110,7 +110,7 @@ FrameWriter::Drawn FrameWriter::draw_cells(std::string& body, const Screen& scre
 // a write of up to kWholeWrite bytes to the terminal whole (longer ones go
 // in chunks of that size). Only a longer frame, one that jumps, hides the
 // cursor while it is drawn. Hiding around every update of several runs was
-// most of the bytes beyond the changed cells: 12 of an Enter's 57.
+// most of the bytes beyond the changed cells.
 std::string FrameWriter::with_cursor(const std::string& body, bool cursor_visible, bool jumps) {
   std::string out;
   const bool may_be_visible = cursor_visible_.value_or(true);
@@ -162,9 +162,9 @@ void FrameWriter::put_glyph(std::string& out, std::uint8_t byte) {
 int FrameWriter::draw_row(std::string& out, const Screen& screen, int row) {
   Screen& shown = *shown_;
   // Most rows of most frames are as they were: a typed key changes one cell,
-  // and comparing every row cell by cell was most of its cost. Skipping the
-  // rows that are the same byte for byte took a key from 37.5k instructions
-  // to 7.8k.
+  // and comparing every row cell by cell was most of its cost. Rows that
+  // are the same byte for byte are skipped whole, so a typed key compares
+  // cell by cell only the row it changed.
   const std::size_t first_cell = static_cast<std::size_t>((row - 1) * kColumns);
   if (std::memcmp(shown.cells.data() + first_cell, screen.cells.data() + first_cell, kColumns) == 0) return 0;
   auto changed = [&](int column) { return shown_byte(shown.at(row, column)) != shown_byte(screen.at(row, column)); };

@@ -32,8 +32,8 @@ KeyEvent TerminalBackend::wait_for_key(const Screen& screen, Wait wait) {
   // Most of a paste: a key decoded already while the pacer is between clock
   // reads goes on with no question asked. Signals are looked for at its next
   // clock read, within kKeysPerClockRead keys, or when the keys run out.
-  // Asked for every key, those questions took a pasted key's CPU from 1.32x
-  // to 1.41x that of the same bytes piped.
+  // Asked for every key, those questions were a clear share of what a paste
+  // costs beyond the same bytes piped (bench/paste_cost.py shows the two).
   if (reader_.key_decoded() && pacer_.let_by()) return reader_.take();
   // During a paste the wait below never blocks, so signals are looked for
   // here too.

@@ -14,8 +14,8 @@ std::string number_field_text(const Real& value, int width) {
   if (width < 0) throw FatalError{5, FailingPlace::kFirstCharacters};
   // One conversion per field: the 18-digit form is worked out once, for the
   // text the mask is cut from and for the printing under the mask; worked
-  // out twice, the field measured 58.5 ns, 2.8x snprintf "%7.*Lf", below
-  // its floor of 3x. (The text and the mask printer start from the same
+  // out twice, the field fell below its floor against snprintf "%7.*Lf" in
+  // the number benchmark. (The text and the mask printer start from the same
   // form by their own rules, so sharing it changes no result.)
   const DecimalForm form = checked_decimal_form(value, FailingPlace::kCanonicalNumberText);
   char buffer[kLongestCanonicalText];
@@ -24,9 +24,11 @@ std::string number_field_text(const Real& value, int width) {
 
   // Shortcut "a text that fits is its own field": the mask made from a text
   // that fits, without an exponent part, prints that text right-aligned,
-  // with a "0" before a leading point where there is room. Measured 67 to
-  // 59 ns per field, against 157 ns for snprintf "%7.*Lf". Credit: it
-  // follows from the mask rule, and the property test holds it to that.
+  // with a "0" before a leading point where there is room. Without it the
+  // field falls below its floor against snprintf "%7.*Lf" in the number
+  // benchmark: for such a text the mask printer would only work out again
+  // what the text already holds. Credit: it follows from the mask rule, and
+  // the property test holds it to that.
   if (text.size() <= columns && std::none_of(text.begin(), text.end(), [](char c) { return c == 'E'; })) {
     const bool negative = text[0] == '-';
     const std::string_view rest = text.substr(negative ? 1 : 0);

@@ -64,9 +64,9 @@ void check(int error, const char* what) {
 
 }  // namespace
 
-// Started with posix_spawn, not forkpty: forking this driver cost 4-8 ms
-// before the program ran at all, more than the program's own start-up, even
-// for a program that only says hello.
+// Started with posix_spawn, not forkpty: forking this driver cost more
+// before the program ran at all than the program's own start-up, even for a
+// program that only says hello.
 PtyProcess::PtyProcess(const std::string& program, int rows, int columns) {
   master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0) throw std::system_error(errno, std::generic_category(), "posix_openpt");

@@ -47,18 +47,21 @@ def deliveries(data):
 
 
 def main(program):
-    failures = 0
-    with ThreadPoolExecutor(max_workers=8) as pool:
-        for name, data in INPUTS.items():
-            expected = run(program, [data])
-            ways = list(deliveries(data))
-            results = pool.map(lambda way: run(program, way[1]), ways)
-            for (label, _), got in zip(ways, results):
-                if got != expected:
-                    failures += 1
-                    print(f"{name}, {label}: status {got[0]}, output {got[1]!r}")
-                    print(f"  all at once: status {expected[0]}, output {expected[1]!r}")
-            print(f"{name}: {len(ways)} deliveries compared")
+    # Every delivery of every case at once: each spends its time asleep
+    # between pieces, so side by side the whole takes about as long as the
+    # slowest one, a byte at a time.
+    ways = [(name, label, pieces) for name, data in INPUTS.items() for label, pieces in deliveries(data)]
+    with ThreadPoolExecutor(max_workers=len(ways) + len(INPUTS)) as pool:
+        results = pool.map(lambda way: run(program, way[2]), ways)
+        expected = dict(zip(INPUTS, pool.map(lambda data: run(program, [data]), INPUTS.values())))
+        failures = 0
+        for (name, label, _), got in zip(ways, results):
+            if got != expected[name]:
+                failures += 1
+                print(f"{name}, {label}: status {got[0]}, output {got[1]!r}")
+                print(f"  all at once: status {expected[name][0]}, output {expected[name][1]!r}")
+    for name in INPUTS:
+        print(f"{name}: {sum(way[0] == name for way in ways)} deliveries compared")
     return 1 if failures else 0
 
 

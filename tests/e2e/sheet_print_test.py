@@ -52,7 +52,10 @@ def print_to_pdf(browser, page, pdf, folder):
 def main(program):
     browser = tools()
     if browser is None:
-        print("skipped: needs chromium, pdftotext and pdfinfo")
+        found = {"chromium": shutil.which("chromium") or shutil.which("chromium-browser"),
+                 "poppler-utils": shutil.which("pdftotext") and shutil.which("pdfinfo")}
+        missing = " ".join(package for package, there in found.items() if not there)
+        print(f"skipped: Debian packages missing: {missing} (apt-get install {missing})")
         return SKIP
     failures = []
 

@@ -5,41 +5,21 @@
 # program from there in pipe mode.
 #   package_test.sh <source-dir> <cpack>
 # lintian is installed when missing and running as root; otherwise every
-# other check runs and the test reports itself skipped, naming lintian. lld,
-# which the release build links with, is installed the same way, and without
-# it the test is skipped.
+# other check runs and the test reports itself skipped, naming lintian.
 set -euo pipefail
 source_dir=$1
 cpack=$2
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not installed: skipped"; exit 77; }
-# <command> <Debian package>...: each missing command's package, installed in one go.
-install_missing() {
-  local missing=()
-  while [ $# -gt 0 ]; do
-    command -v "$1" >/dev/null || missing+=("$2")
-    shift 2
-  done
-  [ ${#missing[@]} -gt 0 ] && [ "$(id -u)" -eq 0 ] || return 0
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null ||
-    echo "could not install ${missing[*]}"
-}
-install_missing lintian lintian ld.lld lld
-command -v ld.lld >/dev/null || { echo "lld is not installed: skipped"; exit 77; }
+if ! command -v lintian >/dev/null && [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null ||
+    echo "could not install lintian"
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*"; exit 1; }
 
 (cd "$source_dir" && cmake --preset release -B "$scratch/build" && cmake --build "$scratch/build") >"$scratch/build.log" 2>&1 ||
   { cat "$scratch/build.log"; fail "the release build failed"; }
-# A function of the program's own renamed or gone from the start leaves its
-# start-up order short of it, which the link only warns of. (The C++
-# runtime's names in the order are another toolchain's to change.)
-stale="symbol ordering file: no such symbol: .*synthdiv"
-if grep -q "$stale" "$scratch/build.log"; then
-  grep "$stale" "$scratch/build.log"
-  fail "app/first_screen_functions.txt names functions the program no longer has;" \
-    "remake it with bench/latency/first_screen_functions.py on a bench build"
-fi
 "$cpack" --config "$scratch/build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; }
 debs=("$scratch"/out/*.deb)
@@ -70,6 +50,9 @@ grep -q 'DYN (Position-Independent' <<<"$header" || fail "the binary is not posi
 grep -q GNU_RELRO <<<"$segments" || fail "the binary has no RELRO segment"
 grep -q BIND_NOW <<<"$dynamic" || fail "the binary's RELRO is not full (no BIND_NOW)"
 grep -q __stack_chk_fail <<<"$symbols" || fail "the binary has no stack protector"
+stack=$(grep GNU_STACK <<<"$segments" || true)
+[[ -n $stack && $stack != *RWE* ]] || fail "the binary's stack is executable"
+! grep -q -E 'NEEDED.*(libstdc\+\+|libgcc_s)' <<<"$dynamic" || fail "the binary needs the C++ runtime at run time"
 
 screens=$(printf '3\n\n1\n\n' | "$program")
 grep -q '^3 =$' <<<"$screens" || { echo "$screens"; fail "the packaged program did not divide"; }
