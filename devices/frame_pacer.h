@@ -27,13 +27,6 @@ class FramePacer {
   // after a pause costs one clock read and no question.
   template <typename KeyWaiting, typename Now>
   bool should_draw(KeyWaiting key_waiting, Now now) {
-    // The first screen has nothing to be paced against. Drawn without a
-    // clock read, it goes out before the clock is first touched: that first
-    // read faults in pages the first screen has no need to wait for.
-    if (!drawn_) {
-      drawn_ = true;
-      return true;
-    }
     if (keys_waited_ > 0 && keys_waited_ < kKeysPerClockRead) {
       if (!key_waiting()) return draw(now());
       ++keys_waited_;
@@ -60,7 +53,6 @@ class FramePacer {
     return true;
   }
 
-  bool drawn_ = false;
   Clock::time_point last_{};
   int keys_waited_ = 0;  // keys let by without a clock read since the last one
 };

@@ -31,9 +31,6 @@ struct PacedKeys {
 
 TEST(FramePacer, ATypedKeyIsDrawnAtOnceForOneClockRead) {
   PacedKeys typed;
-  // The first screen, before any key, goes out without a clock read.
-  EXPECT_TRUE(typed.key(0ms, false));
-  EXPECT_EQ(typed.clock_reads, 0);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(typed.key(200ms, false));
   EXPECT_EQ(typed.clock_reads, 10);
   EXPECT_EQ(typed.questions, 0);
