@@ -49,7 +49,7 @@ TEST(CommandWords, OneRuleForEveryCommand) {
 // Each command answers --help with its own text, and every help text fits
 // a 25-row screen with the prompt under it.
 TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
-  const auto divide = run_divide_command(std::vector<std::string_view>{"-h"}, {});
+  const auto divide = run_divide_command(std::vector<std::string_view>{"-h"}, console::GlyphTable{});
   EXPECT_EQ(divide.output, divide_usage_text());
   EXPECT_TRUE(divide.output.starts_with("Usage: synthdiv divide"));
   const auto generate = run_generate_command(std::vector<std::string_view>{"--help", "--bogus"}, [] { return 0; });
@@ -70,7 +70,7 @@ TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
     const std::string expected =
         "synthdiv: unknown option '--bogus' for " + std::string(command) + " (try 'synthdiv " + command + " --help')\n";
     CommandResult result;
-    if (std::string_view(command) == "divide") result = run_divide_command(arguments, {});
+    if (std::string_view(command) == "divide") result = run_divide_command(arguments, console::GlyphTable{});
     if (std::string_view(command) == "sheet") {
       result = run_sheet_command(arguments, [](std::string_view) { return FileText{}; }, {}, {}, true);
     }

@@ -83,7 +83,7 @@ std::string divide_usage_text() {
 
 std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }
 
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphOf& glyph) {
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs) {
   const DivideRequest request = read_divide_arguments(arguments);
   if (request.help) return {divide_usage_text(), "", 0};
   if (!request.error.empty()) return usage_error(request.error);
@@ -95,7 +95,7 @@ CommandResult run_divide_command(std::span<const std::string_view> arguments, co
       const division::DivisionForms forms =
           division::division_forms(request.polynomial, divisor, request.arithmetic, request.steps, faults);
       if (!result.output.empty()) result.output += "\f\n";
-      result.output += console::glyph_text(forms.tableau, glyph);
+      result.output += console::glyph_text(forms.tableau, glyphs);
       if (request.steps) result.output += "\n" + forms.steps;
     }
   });

@@ -14,9 +14,9 @@ namespace synthdiv::app {
 // For each root, the division's screen as text, then with --steps the
 // steps in words; a line holding a form feed between divisions, as pipe
 // mode separates screens. "-2" is a root, not an option. A divisor ax - b
-// and --exact give the tableau as text in the screen's layout. `glyph`
+// and --exact give the tableau as text in the screen's layout. `glyphs`
 // writes each cell byte. Errors are status 2.
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphOf& glyph);
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs);
 
 // What `synthdiv divide --help` prints.
 std::string divide_usage_text();

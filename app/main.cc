@@ -75,8 +75,7 @@ int finish_command(const app::CommandResult& result) {
 // of the locale.
 int run_divide(std::span<const std::string_view> arguments) {
   const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
-  return finish_command(app::run_divide_command(
-      arguments, [encoding](std::uint8_t byte) { return devices::encode_glyph(encoding, byte).bytes; }));
+  return finish_command(app::run_divide_command(arguments, devices::glyph_table(encoding)));
 }
 
 // A whole file, or standard input for "-", as the sheet command takes it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,20 +35,26 @@ std::string screen_text(const Screen& screen, const Glyph& glyph) {
   return text;
 }
 
-// The glyph a cell byte is written as, where the glyphs are someone else's
-// choice (they follow the locale): main chooses, the commands write.
-using GlyphOf = std::function<std::string_view(std::uint8_t)>;
+// The glyph each cell byte is written as, where the glyphs are someone
+// else's choice (they follow the locale): main chooses, the commands write.
+using GlyphTable = std::array<std::string_view, 256>;
 
-// Text of cell bytes, each written as its glyph; line feeds stay.
-inline std::string glyph_text(std::string_view cells, const GlyphOf& glyph) {
+// Text of cell bytes, each written as its glyph; line feeds stay. A run of
+// bytes that are their own glyphs (the digits and letters of a number)
+// goes in at once.
+inline std::string glyph_text(std::string_view cells, const GlyphTable& glyphs) {
+  const auto as_itself = [&glyphs](char c) {
+    const std::string_view glyph = glyphs[static_cast<std::uint8_t>(c)];
+    return c == '\n' || (glyph.size() == 1 && glyph[0] == c);
+  };
   std::string text;
-  text.reserve(cells.size());
-  for (char c : cells) {
-    if (c == '\n') {
-      text += c;
-    } else {
-      text += glyph(static_cast<std::uint8_t>(c));
-    }
+  text.reserve(cells.size() + cells.size() / 4);
+  for (std::size_t i = 0; i < cells.size();) {
+    std::size_t end = i;
+    while (end < cells.size() && as_itself(cells[end])) ++end;
+    text.append(cells.substr(i, end - i));
+    if (end < cells.size()) text += glyphs[static_cast<std::uint8_t>(cells[end++])];
+    i = end;
   }
   return text;
 }

@@ -66,4 +66,12 @@ EncodedGlyph encode_glyph(GlyphEncoding encoding, std::uint8_t byte) {
   return {kAsciiForms.substr(byte, 1), false};
 }
 
+console::GlyphTable glyph_table(GlyphEncoding encoding) {
+  console::GlyphTable table;
+  for (int byte = 0; byte < 256; ++byte) {
+    table[static_cast<std::size_t>(byte)] = encode_glyph(encoding, static_cast<std::uint8_t>(byte)).bytes;
+  }
+  return table;
+}
+
 }  // namespace synthdiv::devices

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/screen_text.h"
+
 namespace synthdiv::devices {
 
 // How cell glyphs reach a terminal. A UTF-8 terminal gets each code page 437
@@ -23,6 +25,9 @@ struct EncodedGlyph {
 };
 
 EncodedGlyph encode_glyph(GlyphEncoding encoding, std::uint8_t byte);
+
+// Every cell byte's bytes in one encoding, for text written in bulk.
+console::GlyphTable glyph_table(GlyphEncoding encoding);
 
 // The escape sequences that select the line-drawing set and go back to
 // ASCII (designating G0).

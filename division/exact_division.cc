@@ -38,12 +38,23 @@ ExactDivision divide_exactly(const std::vector<Rational>& coefficients, const Ra
   division.root = root;
   division.constant = root;
   division.notation = notation;
-  Rational value = 0;
-  for (const Rational& coefficient : coefficients) {
-    const Rational product = root * value;
-    value = product + coefficient;
-    division.products.push_back(product);
-    division.values.push_back(value);
+  // In whole numbers: with the root p/q and the coefficients over their
+  // common denominator d, the k-th value times q^k d is a whole number, so
+  // each cell is brought to lowest terms once instead of at every step.
+  const exact::BigInteger p = root.numerator();
+  const exact::BigInteger q = root.denominator();
+  exact::BigInteger d = 1;
+  for (const Rational& coefficient : coefficients) d = boost::multiprecision::lcm(d, coefficient.denominator());
+  exact::BigInteger value = 0;    // the running value times q^k d
+  exact::BigInteger q_power = 1;  // q^k
+  for (std::size_t k = 0; k < coefficients.size(); ++k) {
+    const Rational& coefficient = coefficients[k];
+    const exact::BigInteger whole = coefficient.numerator() * (d / coefficient.denominator());
+    const exact::BigInteger product = p * value;  // the product times q^k d
+    if (k > 0) q_power *= q;
+    value = product + q_power * whole;
+    division.products.emplace_back(product, q_power * d);
+    division.values.emplace_back(value, q_power * d);
   }
   settle_notation(division);
   return division;

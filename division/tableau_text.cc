@@ -8,19 +8,28 @@
 namespace synthdiv::division {
 namespace {
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+// The texts of a row of numbers, each written once.
+std::vector<std::string> texts_of(const std::vector<TermNumber>& numbers) {
+  std::vector<std::string> texts;
+  texts.reserve(numbers.size());
+  for (const TermNumber& number : numbers) texts.push_back(number_text(number));
+  return texts;
 }
 
-void trim_end(std::string& line) {
-  while (line.ends_with(' ')) line.pop_back();
+void append_right_aligned(std::string& line, std::string_view text, std::size_t width) {
+  if (width > text.size()) line.append(width - text.size(), ' ');
+  line += text;
 }
 
-// One row of numbers, each right-aligned in its column with one blank after.
-std::string number_row(const std::vector<TermNumber>& numbers, const std::vector<std::size_t>& widths) {
-  std::string row;
-  for (std::size_t k = 0; k < numbers.size(); ++k) row += right_aligned(number_text(numbers[k]), widths[k]) + " ";
-  return row;
+// One row of numbers, each right-aligned in its column with one blank
+// between, after `lead`.
+std::string number_row(std::string lead, const std::vector<std::string>& texts, const std::vector<std::size_t>& widths) {
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    append_right_aligned(lead, texts[k], widths[k]);
+    if (k + 1 < texts.size()) lead += ' ';
+  }
+  while (lead.ends_with(' ')) lead.pop_back();
+  return lead;
 }
 
 // The equation rows, as the screen flows them, from row 1.
@@ -51,38 +60,36 @@ std::vector<std::string> equation_lines(const DivisionTexts& division) {
 }  // namespace
 
 std::string tableau_text(const DivisionTexts& division) {
-  const std::size_t count = division.coefficients.size();
-  std::vector<std::size_t> widths(count, static_cast<std::size_t>(kCoefficientWidth));
-  const auto widen = [&widths](const std::vector<TermNumber>& numbers) {
-    for (std::size_t k = 0; k < numbers.size(); ++k) widths[k] = std::max(widths[k], number_text(numbers[k]).size());
-  };
-  widen(division.coefficients);
-  widen(division.products);
-  widen(division.values);
-  widen(division.scaled);
+  const std::vector<std::string> coefficients = texts_of(division.coefficients);
+  const std::vector<std::string> products = texts_of(division.products);
+  const std::vector<std::string> values = texts_of(division.values);
+  const std::vector<std::string> scaled = texts_of(division.scaled);
+  std::vector<std::size_t> widths(coefficients.size(), static_cast<std::size_t>(kCoefficientWidth));
+  for (const std::vector<std::string>* row : {&coefficients, &products, &values, &scaled}) {
+    for (std::size_t k = 0; k < row->size(); ++k) widths[k] = std::max(widths[k], (*row)[k].size());
+  }
+  const std::string root = number_text(division.root);
   const std::string scale = division.scale ? "/ " + number_text(*division.scale) : "";
-  const std::size_t root_width =
-      std::max({static_cast<std::size_t>(kRootWidth), number_text(division.root).size(), scale.size()});
+  const std::size_t root_width = std::max({static_cast<std::size_t>(kRootWidth), root.size(), scale.size()});
   const std::string margin(root_width, ' ');
 
-  std::vector<std::string> lines;
-  lines.emplace_back(kTitle);
-  lines.push_back(right_aligned(number_text(division.root), root_width) + std::string(kBar) +
-                  number_row(division.coefficients, widths));
-  lines.push_back(margin + std::string(kBar) + number_row(division.products, widths));
-  std::string rule = margin + std::string(kCorner);
-  for (std::size_t width : widths) rule.append(width + 1, kRuleGlyph);
-  lines.push_back(rule);
-  lines.push_back(margin + " " + number_row(division.values, widths));
-  if (division.scale) lines.push_back(right_aligned(scale, root_width) + " " + number_row(division.scaled, widths));
-  lines.emplace_back();
-  for (std::string& line : equation_lines(division)) lines.push_back(std::move(line));
-
-  std::string text;
-  for (std::string& line : lines) {
-    trim_end(line);
-    text += line + "\n";
+  std::string text(kTitle);
+  text += '\n';
+  std::string lead;
+  append_right_aligned(lead, root, root_width);
+  text += number_row(lead + std::string(kBar), coefficients, widths) + '\n';
+  text += number_row(margin + std::string(kBar), products, widths) + '\n';
+  text += margin + std::string(kCorner);
+  for (std::size_t width : widths) text.append(width + 1, kRuleGlyph);
+  text += '\n';
+  text += number_row(margin + " ", values, widths) + '\n';
+  if (division.scale) {
+    lead.clear();
+    append_right_aligned(lead, scale, root_width);
+    text += number_row(lead + " ", scaled, widths) + '\n';
   }
+  text += '\n';
+  for (std::string& line : equation_lines(division)) text += line + '\n';
   return text;
 }
 
