@@ -24,11 +24,11 @@ struct WrittenNumber {
 // Why a text is not read as a number, and the line that says so.
 struct ReadingError {
   enum class Kind {
-    kNotANumber,         // "12x" is not a number
-    kZeroDivisor,        // "1/0" has a divisor of 0
-    kExponentOutOfRange, // "1e5000": the exponent is more than 4932
-    kTooManyDigits,      // written out in full, or in lowest terms, more than 10000 digits
-    kTooManyBits,        // "&H10000": more than the 16 bits of the &H, &O and &B forms
+    kNotANumber,          // "12x" is not a number
+    kZeroDivisor,         // "1/0" has a divisor of 0
+    kExponentOutOfRange,  // "1e5000": the exponent is more than 4932
+    kTooManyDigits,       // written out in full, or in lowest terms, more than 10000 digits
+    kTooManyBits,         // "&H10000": more than the 16 bits of the &H, &O and &B forms
   };
   Kind kind;
   std::string message;
@@ -42,8 +42,10 @@ inline constexpr int kLargestExponent = 4932;
 // A number written out in full, without an exponent, has at most ten
 // thousand digits (1e4932 has 4933), so no text can ask for more than a
 // few kilobytes of number; a fraction's numerator and denominator in lowest
-// terms have at most ten thousand digits each. Every value that reads is
-// thereby written in a text that reads back.
+// terms have at most ten thousand digits each. So the fraction text of
+// every value that reads reads back, and so does the decimal text of one
+// in decimal notation; the decimal of a fraction may be longer (1/2^20000
+// has 20000 places).
 inline constexpr int kMostDigits = 10000;
 // The &H, &O and &B forms are 16 bits, two's complement, as the entry
 // fields read them: &HFFFF is -1, &H7FFF is 32767.
