@@ -11,6 +11,6 @@ macro(synthdiv_require_package name debian_package needed_by)
       "${needed_by} need ${name}, which was not found.\n"
       "On Debian or Ubuntu: apt-get install ${debian_package}\n"
       "Or configure with -D${_synthdiv_option}=OFF to leave them out; "
-      "the program itself needs only a C++20 compiler, CMake and Ninja.")
+      "the program itself needs only a C++20 compiler, CMake, Ninja and Boost's headers.")
   endif()
 endmacro()
