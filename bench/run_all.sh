@@ -29,3 +29,8 @@ if [[ -x $build_dir/app/synthdiv ]]; then
   echo "== paste_cost"
   python3 "$(dirname "$0")/paste_cost.py" "$build_dir/app/synthdiv" 1 5
 fi
+# divide --exact beside the same divisions in the reals, in the same run.
+if [[ -x $build_dir/app/synthdiv ]]; then
+  echo "== exact_cost"
+  python3 "$(dirname "$0")/exact_cost.py" "$build_dir/app/synthdiv" 5
+fi
