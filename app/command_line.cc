@@ -17,6 +17,7 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
     if (command == "divide") line.action = CommandLine::Action::kDivide;
     if (command == "sheet") line.action = CommandLine::Action::kSheet;
     if (command == "generate") line.action = CommandLine::Action::kGenerate;
+    if (command == "practice") line.action = CommandLine::Action::kPractice;
     if (line.action != CommandLine::Action::kRun) {
       line.command_arguments.assign(arguments.begin() + 1, arguments.end());
       return line;
@@ -67,10 +68,10 @@ std::string usage_text() {
          "  divide         the screen of each division, from the command line\n"
          "  sheet          a worksheet to print, with its answer key, from a file\n"
          "  generate       problems with whole roots to order, for sheet\n"
+         "  practice       a division to fill in box by box, each answer checked at once\n"
          "  --steps        the steps in words after each screen, where screens are\n"
          "                 printed as text\n"
-         "  -h, --help     show this text and exit ('synthdiv COMMAND --help' tells\n"
-         "                 of a command)\n"
+         "  -h, --help     show this text and exit; 'synthdiv COMMAND --help' for one\n"
          "  -V, --version  show the version and exit\n"
          "\n"
          "The manual: man synthdiv\n";

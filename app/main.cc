@@ -1,14 +1,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
 #include "app/generate_command.h"
+#include "app/practice_command.h"
+#include "app/practice_session.h"
 #include "app/sheet_command.h"
 #include "app/main_loop.h"
 #include "app/text_mode_steps.h"
@@ -16,6 +21,7 @@
 #include "console/console.h"
 #include "devices/fd_io.h"
 #include "devices/headless_backend.h"
+#include "devices/line_input.h"
 #include "devices/terminal_backend.h"
 #include "devices/text_output.h"
 
@@ -104,6 +110,40 @@ int run_generate(std::span<const std::string_view> arguments) {
   }));
 }
 
+// Without --seed, the clock's nanoseconds, as generate takes them.
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// synthdiv practice: the drill's questions on standard output and its
+// answers a line at a time from standard input, typed or piped alike. The
+// end of input ends it as any answer would not; a failed read is told and
+// makes the status 1.
+int run_practice(std::span<const std::string_view> arguments) {
+  app::PracticeSetup setup = app::read_practice_command(arguments, clock_seed);
+  if (setup.refusal) return finish_command(*setup.refusal);
+  const bool utf8 = devices::codeset_of_environment() == devices::Codeset::kUtf8;
+  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
+  devices::LineInput input(STDIN_FILENO);
+  app::PracticeSession session(std::move(setup.problems), std::move(setup.opening));
+  app::PracticeSession::Reply reply = session.start();
+  output.write(app::message_for_terminal(reply.text, utf8));
+  while (reply.wants_line && !output.failed()) {
+    const std::optional<std::string> line = input.next_line();
+    if (!line) {
+      output.write(app::message_for_terminal(session.end_of_input(), utf8));
+      break;
+    }
+    reply = session.feed(*line);
+    output.write(app::message_for_terminal(reply.text, utf8));
+  }
+  if (input.error() != 0) {
+    devices::write_all(STDERR_FILENO, devices::io_error_line("read", input.error()));
+    return output.exit_status(1);
+  }
+  return output.exit_status(0);
+}
+
 // The only place that chooses a backend: a real terminal when both ends are
 // one and it can move its cursor; otherwise plain text. Pipes and files carry
 // UTF-8 whatever the locale; plain text shown on a terminal (a dumb one, or
@@ -150,6 +190,8 @@ int main(int argc, char** argv) {
       return run_sheet(line.command_arguments);
     case app::CommandLine::Action::kGenerate:
       return run_generate(line.command_arguments);
+    case app::CommandLine::Action::kPractice:
+      return run_practice(line.command_arguments);
     case app::CommandLine::Action::kRun:
       break;
   }
