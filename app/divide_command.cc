@@ -19,7 +19,10 @@ struct DivideRequest {
   bool steps = false;
   division::CoefficientList coefficients{};
   int count = 0;
-  std::vector<Real> roots;
+  // The command's words; the roots, each read without a mistake, are read
+  // again for each division, so that no more than their text is kept.
+  CommandWords words;
+  std::span<const std::string_view> roots;
   std::string error;  // the line to print, without "synthdiv: " and line feed
 };
 
@@ -27,7 +30,8 @@ struct DivideRequest {
 // divided until every word has been read.
 DivideRequest read_divide_arguments(std::span<const std::string_view> arguments) {
   DivideRequest request;
-  const CommandWords read = read_command_words("divide", arguments, kOptions);
+  request.words = read_command_words("divide", arguments, kOptions);
+  const CommandWords& read = request.words;
   request.help = read.help;
   request.error = read.error;
   if (request.help || !request.error.empty()) return request;
@@ -53,8 +57,8 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
       request.error = "\"" + std::string(read.words[i]) + "\" " + root.problem + " (root " + std::to_string(i) + ")";
       return request;
     }
-    request.roots.push_back(root.value);
   }
+  request.roots = std::span(read.words).subspan(1);
   return request;
 }
 
@@ -84,25 +88,39 @@ std::string divide_usage_text() {
 
 std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }
 
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text) {
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text,
+                                 const WriteText& write) {
   const DivideRequest request = read_divide_arguments(arguments);
-  if (request.help) return {divide_usage_text(), "", 0};
+  if (request.help) {
+    write(divide_usage_text());
+    return {};
+  }
   if (!request.error.empty()) return usage_error(request.error);
 
-  CommandResult result;
-  numtext::ArithmeticFaults faults;  // the run's record, as the screen program keeps one
-  const auto stop = division::fatal_stop_of([&] {
-    for (const Real& root : request.roots) {
+  // Each division worked out with the run's record of faults, as the
+  // screen program keeps one; `show` takes its screen and steps.
+  auto each_division = [&](numtext::ArithmeticFaults& faults, const auto& show) {
+    for (std::size_t i = 0; i < request.roots.size(); ++i) {
+      const Real root = division::read_strict_number(request.roots[i]).value;
       const division::Division done = division::divide(request.coefficients, request.count, root, faults);
-      if (!result.output.empty()) result.output += "\f\n";
-      result.output += screen_text(division::division_screen(done));
-      if (request.steps) result.output += steps_after_screen(done);
+      const console::Screen screen = division::division_screen(done);
+      if (!show(i, screen, request.steps ? steps_after_screen(done) : std::string())) return;
     }
+  };
+  // The screen program would stop with its report where a division has
+  // one; no answer is better than half of one, so every division is worked
+  // out once before any is written.
+  numtext::ArithmeticFaults faults;
+  const auto stop = division::fatal_stop_of(
+      [&] { each_division(faults, [](std::size_t, const console::Screen&, const std::string&) { return true; }); });
+  if (stop) return {"synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
+
+  numtext::ArithmeticFaults again;
+  each_division(again, [&](std::size_t i, const console::Screen& screen, const std::string& steps) {
+    return write((i > 0 ? "\f\n" : "") + screen_text(screen) + steps);
   });
-  // The screen program would stop with its report here; no answer is
-  // better than half of one.
-  if (stop) return {"", "synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
-  return result;
+  // A failed write is the output's to tell.
+  return {};
 }
 
 }  // namespace synthdiv::app

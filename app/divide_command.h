@@ -14,8 +14,9 @@ namespace synthdiv::app {
 // For each root, the division's screen as text, then with --steps the
 // steps in words; a line holding a form feed between divisions, as pipe
 // mode separates screens. "-2" is a root, not an option. Errors are
-// status 2.
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text);
+// status 2. Each division goes out through `write` as it is made.
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::ScreenToText& screen_text,
+                                 const WriteText& write);
 
 // What `synthdiv divide --help` prints.
 std::string divide_usage_text();

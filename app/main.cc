@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -62,12 +65,20 @@ int run_headless(devices::Codeset codeset, bool steps) {
   return output.exit_status(backend.exit_status(status));
 }
 
-// The text a command prints goes out as text mode writes it; its error
-// lines go to standard error first.
-int finish_command(const app::CommandResult& result) {
+// A command's text goes out as it is made, in writes of a pipe's size;
+// its error lines follow what it wrote. Memory running out ends it with
+// one line rather than an abort, whatever it had written kept.
+using Command = std::function<app::CommandResult(const app::WriteText& write)>;
+int run_command(const Command& command) {
+  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO, 65536);
+  app::CommandResult result;
+  try {
+    result = command([&output](std::string_view text) { return output.write(text); });
+  } catch (const std::bad_alloc&) {
+    result = {"synthdiv: out of memory\n", 1};
+  }
+  output.flush();
   if (!result.error.empty()) write_message(result.error);
-  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
-  output.write(result.output);
   return output.exit_status(result.status);
 }
 
@@ -75,14 +86,30 @@ int finish_command(const app::CommandResult& result) {
 // of the locale.
 int run_divide(std::span<const std::string_view> arguments) {
   const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
-  return finish_command(app::run_divide_command(
-      arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); }));
+  return run_command([&](const app::WriteText& write) {
+    return app::run_divide_command(
+        arguments, [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
+        write);
+  });
 }
 
-// A whole file, or standard input for "-", as the sheet command takes it.
-app::FileText read_whole_file(std::string_view path) {
-  devices::WholeFile file = devices::read_whole_file(path);
-  return {std::move(file.text), std::move(file.error)};
+// A problem file, or standard input for "-", read a line at a time.
+worksheet::NextLine open_problem_file(std::string_view path, std::size_t longest_line) {
+  auto reader = std::make_shared<devices::LineReader>(path, longest_line);
+  return [reader]() -> worksheet::FileLine {
+    using Kind = worksheet::FileLine::Kind;
+    switch (reader->next()) {
+      case devices::LineReader::Read::kLine:
+        return {Kind::kLine, reader->line()};
+      case devices::LineReader::Read::kTooLong:
+        return {Kind::kTooLong, {}};
+      case devices::LineReader::Read::kEnd:
+        return {Kind::kEnd, {}};
+      case devices::LineReader::Read::kFailed:
+        break;
+    }
+    return {Kind::kFailed, reader->line()};
+  };
 }
 
 // synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
@@ -90,19 +117,24 @@ app::FileText read_whole_file(std::string_view path) {
 int run_sheet(std::span<const std::string_view> arguments) {
   const devices::Codeset codeset = devices::codeset_of_environment();
   const devices::GlyphEncoding encoding = text_encoding(codeset);
-  return finish_command(app::run_sheet_command(
-      arguments, read_whole_file,
-      [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
-      [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
-      codeset == devices::Codeset::kUtf8));
+  return run_command([&](const app::WriteText& write) {
+    return app::run_sheet_command(
+        arguments, open_problem_file,
+        [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
+        [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
+        codeset == devices::Codeset::kUtf8, write);
+  });
 }
 
 // synthdiv generate: without --seed, the clock's nanoseconds, which the
 // file's first line records.
 int run_generate(std::span<const std::string_view> arguments) {
-  return finish_command(app::run_generate_command(arguments, [] {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  }));
+  return run_command([&](const app::WriteText& write) {
+    return app::run_generate_command(
+        arguments,
+        [] { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); },
+        write);
+  });
 }
 
 // The only place that chooses a backend: a real terminal when both ends are
