@@ -162,8 +162,10 @@ int run(bool steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const app::CommandLine line = app::read_command_line(arguments);
+  // The command's words are views of argv's own; the list of them made
+  // here goes once they are read.
+  const app::CommandLine line =
+      app::read_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
   // Answered before the terminal is touched, so `synthdiv --help` never
   // clears the screen.
   switch (line.action) {
