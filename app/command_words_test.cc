@@ -50,8 +50,9 @@ TEST(CommandWords, OneRuleForEveryCommand) {
 // Each command answers --help with its own text, and every help text fits
 // a 25-row screen with the prompt under it.
 TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
-  const auto divide =
-      gathered([](const WriteText& write) { return run_divide_command(std::vector<std::string_view>{"-h"}, {}, write); });
+  const auto divide = gathered([](const WriteText& write) {
+    return run_divide_command(std::vector<std::string_view>{"-h"}, {}, write);
+  });
   EXPECT_EQ(divide.output, divide_usage_text());
   EXPECT_TRUE(divide.output.starts_with("Usage: synthdiv divide"));
   const auto generate = gathered([](const WriteText& write) {

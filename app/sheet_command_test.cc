@@ -18,8 +18,9 @@ using worksheet::NextLine;
 
 // The sheet command on a file whose lines come from `open`.
 CommandRun sheet(const std::vector<std::string_view>& arguments, const OpenFile& open) {
-  return gathered(
-      [&](const WriteText& write) { return run_sheet_command(arguments, open, screen_rows, screen_rows, true, write); });
+  return gathered([&](const WriteText& write) {
+    return run_sheet_command(arguments, open, screen_rows, screen_rows, true, write);
+  });
 }
 
 // The sheet command with a file read in memory.

@@ -78,7 +78,8 @@ TEST(LineReader, GivesEachLineWholeAndStopsAtOneTooLong) {
   }
 
   LineReader missing("/nonexistent/p.txt", kLongest);
-  EXPECT_EQ(read_lines(missing), std::vector<std::string>{"<failed: cannot open /nonexistent/p.txt: No such file or directory>"});
+  EXPECT_EQ(read_lines(missing),
+            std::vector<std::string>{"<failed: cannot open /nonexistent/p.txt: No such file or directory>"});
   LineReader folder("/", kLongest);
   EXPECT_EQ(read_lines(folder), std::vector<std::string>{"<failed: cannot read /: Is a directory>"});
 }

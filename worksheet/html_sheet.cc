@@ -242,11 +242,11 @@ bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& scree
                   element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
       "\n</header>\n<main class=\"problems\">\n";
   // No blank between two problems: side by side, a blank would take room.
-  return write(head) && each_problem(sheet, [&](const SheetProblem& problem) { return write_problem(problem, write); }) &&
+  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, write); };
+  const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, screen_text, sheet.steps, write); };
+  return write(head) && each_problem(sheet, problem) &&
          write("</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n") &&
-         each_problem(sheet,
-                      [&](const SheetProblem& problem) { return write_answers(problem, screen_text, sheet.steps, write); }) &&
-         write("</section>\n</body>\n</html>\n");
+         each_problem(sheet, answers) && write("</section>\n</body>\n</html>\n");
 }
 
 }  // namespace synthdiv::worksheet

@@ -97,8 +97,8 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
 
 // The answers to a problem as one block; `key_heading` goes before the
 // first of them.
-void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps, const console::ScreenToText& screen_text,
-                     std::vector<std::string> key_heading) {
+void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps,
+                     const console::ScreenToText& screen_text, std::vector<std::string> key_heading) {
   pages.start_block(!key_heading.empty());
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     const SheetDivision division = problem.division(i, steps);
@@ -180,10 +180,11 @@ bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& scree
   pages.start_block();
   pages.add_part(std::move(head));
   pages.end_block();
-  each_problem(sheet, [&](const SheetProblem& problem) {
+  const bool problems_written = each_problem(sheet, [&](const SheetProblem& problem) {
     lay_out_problem(pages, problem, screen_text);
     return !pages.failed();
   });
+  if (!problems_written) return false;
 
   // The key's heading goes with its first problem, so it never stands
   // alone at the foot of a page.

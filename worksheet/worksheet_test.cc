@@ -120,7 +120,8 @@ struct Block {
 
 // The pages of `blocks`, and how many of them were given out before the
 // last block was laid out.
-std::pair<std::vector<std::vector<std::string>>, std::size_t> pages_of(const std::vector<Block>& blocks, int page_lines) {
+std::pair<std::vector<std::vector<std::string>>, std::size_t> pages_of(const std::vector<Block>& blocks,
+                                                                       int page_lines) {
   std::vector<std::vector<std::string>> pages;
   PageLayout layout(page_lines, [&](const std::vector<std::string>& page) {
     pages.push_back(page);
