@@ -47,22 +47,26 @@ def main(program):
         with open(small, "w") as f:
             f.write("x^3 - 6x^2 + 11x - 6 : 2 3\n")
         status, page, _ = run([program, "sheet", small], preexec=limited)
-        if status != 0 or not page.startswith(b"<!DOCTYPE html>"):
-            # A sanitizer's shadow memory alone passes the limit.
-            print(f"skipped: the program does not start under a {DATA_LIMIT >> 20} MiB data limit here")
-            return 77
-        # Problems whose text alone passes the limit.
-        large = os.path.join(folder, "large.txt")
-        with open(large, "w") as f:
-            line = "x" + " + x" * 120 + " : 1\n"
-            f.write(line * (48_000_000 // len(line)))
-        for arguments in (["sheet", large], ["sheet", "--text", large]):
-            check(f"{arguments[:-1]} out of memory", run([program, *arguments], preexec=limited),
-                  (1, b"", "synthdiv: out of memory\n"))
+        # A sanitizer's shadow memory alone passes the limit.
+        limit_holds = status == 0 and page.startswith(b"<!DOCTYPE html>")
+        if limit_holds:
+            # Problems whose text alone passes the limit.
+            large = os.path.join(folder, "large.txt")
+            with open(large, "w") as f:
+                line = "x" + " + x" * 120 + " : 1\n"
+                f.write(line * (48_000_000 // len(line)))
+            for arguments in (["sheet", large], ["sheet", "--text", large]):
+                check(f"{arguments[:-1]} out of memory", run([program, *arguments], preexec=limited),
+                      (1, b"", "synthdiv: out of memory\n"))
 
     for failure in failures:
         print("failed:", failure)
-    return 1 if failures else 0
+    if failures:
+        return 1
+    if not limit_holds:
+        print(f"skipped: the program does not start under a {DATA_LIMIT >> 20} MiB data limit here")
+        return 77
+    return 0
 
 
 if __name__ == "__main__":
