@@ -8,7 +8,7 @@
 namespace synthdiv::app {
 
 CommandResult usage_error(std::string_view line) {
-  return {"", "synthdiv: " + shown_argument(line) + "\n", kUsageStatus};
+  return {"synthdiv: " + shown_argument(line) + "\n", kUsageStatus};
 }
 
 bool CommandWords::has(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,10 +9,16 @@
 
 namespace synthdiv::app {
 
-// What a command prints and the status it ends with. Either `output` or
-// `error` (whole lines) is empty: an answer is given whole or not at all.
+// Where a command's text goes, piece by piece as it is made, so that no
+// command holds its whole output; false once a write failed, and the
+// command then stops. main gives it.
+using WriteText = std::function<bool(std::string_view text)>;
+
+// How a command ended: the lines for standard error, and the status. A
+// command finds every mistake of its input before it writes anything, so
+// an error comes with nothing written: an answer is given whole or not at
+// all.
 struct CommandResult {
-  std::string output;
   std::string error;
   int status = 0;
 };

@@ -9,6 +9,7 @@
 #include "app/divide_command.h"
 #include "app/generate_command.h"
 #include "app/sheet_command.h"
+#include "tests/doubles/gathered_output.h"
 
 namespace synthdiv::app {
 namespace {
@@ -49,10 +50,14 @@ TEST(CommandWords, OneRuleForEveryCommand) {
 // Each command answers --help with its own text, and every help text fits
 // a 25-row screen with the prompt under it.
 TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
-  const auto divide = run_divide_command(std::vector<std::string_view>{"-h"}, console::GlyphTable{});
+  const auto divide = gathered([](const WriteText& write) {
+    return run_divide_command(std::vector<std::string_view>{"-h"}, console::GlyphTable{}, write);
+  });
   EXPECT_EQ(divide.output, divide_usage_text());
   EXPECT_TRUE(divide.output.starts_with("Usage: synthdiv divide"));
-  const auto generate = run_generate_command(std::vector<std::string_view>{"--help", "--bogus"}, [] { return 0; });
+  const auto generate = gathered([](const WriteText& write) {
+    return run_generate_command(std::vector<std::string_view>{"--help", "--bogus"}, [] { return 0; }, write);
+  });
   EXPECT_EQ(generate.output, generate_usage_text());
   for (const std::string& text : {usage_text(), divide_usage_text(), sheet_usage_text(), generate_usage_text()}) {
     std::size_t lines = 0;
@@ -69,17 +74,19 @@ TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
     const std::vector<std::string_view> arguments = {"1", "--bogus"};
     const std::string expected =
         "synthdiv: unknown option '--bogus' for " + std::string(command) + " (try 'synthdiv " + command + " --help')\n";
+    const WriteText write = [](std::string_view) { return true; };
     CommandResult result;
-    if (std::string_view(command) == "divide") result = run_divide_command(arguments, console::GlyphTable{});
-    if (std::string_view(command) == "sheet") {
-      result = run_sheet_command(arguments, [](std::string_view) { return FileText{}; }, {}, {}, true);
-    }
-    if (std::string_view(command) == "generate") result = run_generate_command(arguments, [] { return 0; });
+    if (std::string_view(command) == "divide") result = run_divide_command(arguments, console::GlyphTable{}, write);
+    if (std::string_view(command) == "sheet") result = run_sheet_command(arguments, {}, {}, {}, true, write);
+    if (std::string_view(command) == "generate") result = run_generate_command(arguments, [] { return 0; }, write);
     EXPECT_EQ(result.error, expected);
     EXPECT_EQ(result.status, kUsageStatus);
   }
   // "--" ends the options in every command; generate took it for one.
-  EXPECT_EQ(run_generate_command(std::vector<std::string_view>{"--seed", "1", "--", "2"}, [] { return 0; }).status, 0);
+  const auto generated = gathered([](const WriteText& write) {
+    return run_generate_command(std::vector<std::string_view>{"--seed", "1", "--", "2"}, [] { return 0; }, write);
+  });
+  EXPECT_EQ(generated.status, 0);
 }
 
 }  // namespace

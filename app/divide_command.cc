@@ -18,7 +18,10 @@ struct DivideRequest {
   bool steps = false;
   division::Arithmetic arithmetic = division::Arithmetic::kScreen;
   division::PolynomialReading polynomial;
-  std::vector<division::DivisorReading> divisors;
+  // The command's words; the divisors, each read without a mistake, are
+  // read again for each division, so that no more than their text is kept.
+  CommandWords words;
+  std::span<const std::string_view> divisors;
   std::string error;  // the line to print, without "synthdiv: " and line feed
 };
 
@@ -26,7 +29,8 @@ struct DivideRequest {
 // nothing is divided until every word has been read.
 DivideRequest read_divide_arguments(std::span<const std::string_view> arguments) {
   DivideRequest request;
-  const CommandWords read = read_command_words("divide", arguments, kOptions);
+  request.words = read_command_words("divide", arguments, kOptions);
+  const CommandWords& read = request.words;
   request.help = read.help;
   request.error = read.error;
   if (request.help || !request.error.empty()) return request;
@@ -46,12 +50,12 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
     return request;
   }
   for (std::size_t i = 1; i < read.words.size(); ++i) {
-    division::DivisorReading divisor = division::read_divisor(read.words[i], static_cast<int>(i));
+    const division::DivisorReading divisor = division::read_divisor(read.words[i], static_cast<int>(i));
     request.error = divisor.error;
     if (request.error.empty() && exact) request.error = divisor.exact_error;
     if (!request.error.empty()) return request;
-    request.divisors.push_back(std::move(divisor));
   }
+  request.divisors = std::span(read.words).subspan(1);
   return request;
 }
 
@@ -83,26 +87,40 @@ std::string divide_usage_text() {
 
 std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }
 
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs) {
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs,
+                                 const WriteText& write) {
   const DivideRequest request = read_divide_arguments(arguments);
-  if (request.help) return {divide_usage_text(), "", 0};
+  if (request.help) {
+    write(divide_usage_text());
+    return {};
+  }
   if (!request.error.empty()) return usage_error(request.error);
 
-  CommandResult result;
-  numtext::ArithmeticFaults faults;  // the run's record, as the screen program keeps one
-  const auto stop = division::fatal_stop_of([&] {
-    for (const division::DivisorReading& divisor : request.divisors) {
-      const division::DivisionForms forms =
-          division::division_forms(request.polynomial, divisor, request.arithmetic, request.steps, faults);
-      if (!result.output.empty()) result.output += "\f\n";
-      result.output += console::glyph_text(forms.tableau, glyphs);
-      if (request.steps) result.output += "\n" + forms.steps;
+  // Each division worked out with the run's record of faults, as the
+  // screen program keeps one; `show` takes its forms.
+  auto each_division = [&](numtext::ArithmeticFaults& faults, bool with_steps, const auto& show) {
+    for (std::size_t i = 0; i < request.divisors.size(); ++i) {
+      const division::DivisorReading divisor = division::read_divisor(request.divisors[i], static_cast<int>(i + 1));
+      if (!show(i, division::division_forms(request.polynomial, divisor, request.arithmetic, with_steps, faults))) return;
     }
+  };
+  // The screen program would stop with its report where a division has
+  // one; no answer is better than half of one, so every division is worked
+  // out before any is written.
+  numtext::ArithmeticFaults faults;
+  const auto stop = division::fatal_stop_of(
+      [&] { each_division(faults, false, [](std::size_t, const division::DivisionForms&) { return true; }); });
+  if (stop) return {"synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
+
+  numtext::ArithmeticFaults again;
+  each_division(again, request.steps, [&](std::size_t i, const division::DivisionForms& forms) {
+    std::string text = i > 0 ? "\f\n" : "";
+    text += console::glyph_text(forms.tableau, glyphs);
+    if (request.steps) text += "\n" + forms.steps;
+    return write(text);
   });
-  // The screen program would stop with its report here; no answer is
-  // better than half of one.
-  if (stop) return {"", "synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
-  return result;
+  // A failed write is the output's to tell.
+  return {};
 }
 
 }  // namespace synthdiv::app

@@ -15,8 +15,10 @@ namespace synthdiv::app {
 // steps in words; a line holding a form feed between divisions, as pipe
 // mode separates screens. "-2" is a root, not an option. A divisor ax - b
 // and --exact give the tableau as text in the screen's layout. `glyphs`
-// writes each cell byte. Errors are status 2.
-CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs);
+// writes each cell byte. Errors are status 2. Each division goes out
+// through `write` as it is made.
+CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs,
+                                 const WriteText& write);
 
 // What `synthdiv divide --help` prints.
 std::string divide_usage_text();

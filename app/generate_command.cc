@@ -165,18 +165,23 @@ std::string generate_usage_text() {
 }
 
 CommandResult run_generate_command(std::span<const std::string_view> arguments,
-                                   const std::function<std::uint64_t()>& clock_seed) {
+                                   const std::function<std::uint64_t()>& clock_seed, const WriteText& write) {
   GenerateRequest request = read_generate_arguments(arguments);
-  if (request.help) return {generate_usage_text(), "", 0};
+  if (request.help) {
+    write(generate_usage_text());
+    return {};
+  }
   if (!request.error.empty()) return usage_error(request.error);
   request.settings.seed = request.seed ? *request.seed : clock_seed();
 
   const Generation generation = worksheet::generate_problems(request.settings);
-  if (!generation.error.empty()) return {"", "synthdiv: " + generation.error + "\n", kUsageStatus};
-  CommandResult result;
-  result.output = command_comment(request.settings);
-  for (const GeneratedProblem& problem : generation.problems) result.output += worksheet::problem_line(problem) + "\n";
-  return result;
+  if (!generation.error.empty()) return {"synthdiv: " + generation.error + "\n", kUsageStatus};
+  if (!write(command_comment(request.settings))) return {};
+  for (const GeneratedProblem& problem : generation.problems) {
+    if (!write(worksheet::problem_line(problem) + "\n")) break;
+  }
+  // A failed write is the output's to tell.
+  return {};
 }
 
 }  // namespace synthdiv::app

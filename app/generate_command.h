@@ -16,9 +16,10 @@ namespace synthdiv::app {
 // line is a comment holding the whole command with its seed, so the same
 // problems can be made again; without --seed, `clock_seed` gives one.
 // Every option is checked strictly; a mistake is one line naming the bad
-// text, status 2, nothing on standard output.
+// text, status 2, nothing on standard output. The lines go out through
+// `write` one by one.
 CommandResult run_generate_command(std::span<const std::string_view> arguments,
-                                   const std::function<std::uint64_t()>& clock_seed);
+                                   const std::function<std::uint64_t()>& clock_seed, const WriteText& write);
 
 // What `synthdiv generate --help` prints.
 std::string generate_usage_text();

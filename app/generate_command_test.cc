@@ -9,6 +9,7 @@
 #include "division/screen_map.h"
 #include "division/synthetic_division.h"
 #include "numtext/canonical_text.h"
+#include "tests/doubles/gathered_output.h"
 #include "worksheet/problem_file.h"
 
 namespace synthdiv::app {
@@ -18,8 +19,10 @@ using worksheet::Problem;
 using worksheet::ProblemFile;
 using worksheet::read_problem_file;
 
-CommandResult generate(std::vector<std::string_view> arguments) {
-  return run_generate_command(arguments, [] { return std::uint64_t{424242}; });
+CommandRun generate(std::vector<std::string_view> arguments) {
+  return gathered([&](const WriteText& write) {
+    return run_generate_command(arguments, [] { return std::uint64_t{424242}; }, write);
+  });
 }
 
 // The same seed gives these files on every machine and with every
@@ -58,7 +61,7 @@ TEST(GenerateCommand, FixedSeedsGiveFixedFiles) {
                "# synthdiv generate 1 --seed 424242 --degree 2 --roots 1 --range -5..5 --leading 1\n"
                "x^2 - 16 : -4\n"},
        }) {
-    const CommandResult result = generate(row.arguments);
+    const CommandRun result = generate(row.arguments);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.output, row.file);
   }
@@ -71,7 +74,7 @@ TEST(GenerateCommand, EveryFirstRootDividesEvenlyAndEveryNumberFits) {
   for (int degree = 1; degree <= 7; ++degree) {
     for (std::string_view leading : {"1", "-4..4"}) {
       const std::string degree_text = std::to_string(degree);
-      const CommandResult result = generate({"60", "--seed", degree_text, "--degree", degree_text, "--roots", "3",
+      const CommandRun result = generate({"60", "--seed", degree_text, "--degree", degree_text, "--roots", "3",
                                              "--range", "-9..9", "--leading", leading});
       ASSERT_EQ(result.error, "");
       const ProblemFile file = read_problem_file(result.output);
@@ -130,7 +133,7 @@ TEST(GenerateCommand, MistakesNameTheBadText) {
                "no problem of degree 7 with these ranges fits the screen's 7-character fields; choose smaller ranges"},
            Row{{"3", "--sed", "4"}, "unknown option '--sed' for generate (try 'synthdiv generate --help')"},
        }) {
-    const CommandResult result = generate(row.arguments);
+    const CommandRun result = generate(row.arguments);
     EXPECT_EQ(result.error, "synthdiv: " + row.error + "\n") << testing::PrintToString(row.arguments);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 2);

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,7 +24,6 @@
 #include "console/console.h"
 #include "devices/fd_io.h"
 #include "devices/headless_backend.h"
-#include "devices/line_input.h"
 #include "devices/terminal_backend.h"
 #include "devices/text_output.h"
 
@@ -68,12 +70,20 @@ int run_headless(devices::Codeset codeset, bool steps) {
   return output.exit_status(backend.exit_status(status));
 }
 
-// The text a command prints goes out as text mode writes it; its error
-// lines go to standard error first.
-int finish_command(const app::CommandResult& result) {
+// A command's text goes out as it is made, in writes of a pipe's size;
+// its error lines follow what it wrote. Memory running out ends it with
+// one line rather than an abort, whatever it had written kept.
+using Command = std::function<app::CommandResult(const app::WriteText& write)>;
+int run_command(const Command& command) {
+  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO, 65536);
+  app::CommandResult result;
+  try {
+    result = command([&output](std::string_view text) { return output.write(text); });
+  } catch (const std::bad_alloc&) {
+    result = {"synthdiv: out of memory\n", 1};
+  }
+  output.flush();
   if (!result.error.empty()) write_message(result.error);
-  devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
-  output.write(result.output);
   return output.exit_status(result.status);
 }
 
@@ -81,13 +91,27 @@ int finish_command(const app::CommandResult& result) {
 // of the locale.
 int run_divide(std::span<const std::string_view> arguments) {
   const devices::GlyphEncoding encoding = text_encoding(devices::codeset_of_environment());
-  return finish_command(app::run_divide_command(arguments, devices::glyph_table(encoding)));
+  const console::GlyphTable glyphs = devices::glyph_table(encoding);
+  return run_command([&](const app::WriteText& write) { return app::run_divide_command(arguments, glyphs, write); });
 }
 
-// A whole file, or standard input for "-", as the sheet command takes it.
-app::FileText read_whole_file(std::string_view path) {
-  devices::WholeFile file = devices::read_whole_file(path);
-  return {std::move(file.text), std::move(file.error)};
+// A problem file, or standard input for "-", read a line at a time.
+worksheet::NextLine open_problem_file(std::string_view path, std::size_t longest_line) {
+  auto reader = std::make_shared<devices::LineReader>(path, longest_line);
+  return [reader]() -> worksheet::FileLine {
+    using Kind = worksheet::FileLine::Kind;
+    switch (reader->next()) {
+      case devices::LineReader::Read::kLine:
+        return {Kind::kLine, reader->line()};
+      case devices::LineReader::Read::kTooLong:
+        return {Kind::kTooLong, {}};
+      case devices::LineReader::Read::kEnd:
+        return {Kind::kEnd, {}};
+      case devices::LineReader::Read::kFailed:
+        break;
+    }
+    return {Kind::kFailed, reader->line()};
+  };
 }
 
 // synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
@@ -95,19 +119,24 @@ app::FileText read_whole_file(std::string_view path) {
 int run_sheet(std::span<const std::string_view> arguments) {
   const devices::Codeset codeset = devices::codeset_of_environment();
   const devices::GlyphEncoding encoding = text_encoding(codeset);
-  return finish_command(app::run_sheet_command(
-      arguments, read_whole_file,
-      [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
-      [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
-      codeset == devices::Codeset::kUtf8));
+  return run_command([&](const app::WriteText& write) {
+    return app::run_sheet_command(
+        arguments, open_problem_file,
+        [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
+        [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
+        codeset == devices::Codeset::kUtf8, write);
+  });
 }
 
 // synthdiv generate: without --seed, the clock's nanoseconds, which the
 // file's first line records.
 int run_generate(std::span<const std::string_view> arguments) {
-  return finish_command(app::run_generate_command(arguments, [] {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  }));
+  return run_command([&](const app::WriteText& write) {
+    return app::run_generate_command(
+        arguments,
+        [] { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); },
+        write);
+  });
 }
 
 // Without --seed, the clock's nanoseconds, as generate takes them.
@@ -121,25 +150,36 @@ std::uint64_t clock_seed() {
 // makes the status 1.
 int run_practice(std::span<const std::string_view> arguments) {
   app::PracticeSetup setup = app::read_practice_command(arguments, clock_seed);
-  if (setup.refusal) return finish_command(*setup.refusal);
+  if (setup.help || setup.refusal) {
+    return run_command([&setup](const app::WriteText& write) {
+      if (setup.help) write(app::practice_usage_text());
+      return setup.refusal.value_or(app::CommandResult{});
+    });
+  }
+  constexpr std::size_t kLongestAnswer = 65536;
   const bool utf8 = devices::codeset_of_environment() == devices::Codeset::kUtf8;
   devices::TextOutput output(STDOUT_FILENO, STDERR_FILENO);
-  devices::LineInput input(STDIN_FILENO);
+  devices::LineReader input("-", kLongestAnswer);
   app::PracticeSession session(std::move(setup.problems), std::move(setup.opening));
   app::PracticeSession::Reply reply = session.start();
   output.write(app::message_for_terminal(reply.text, utf8));
   while (reply.wants_line && !output.failed()) {
-    const std::optional<std::string> line = input.next_line();
-    if (!line) {
-      output.write(app::message_for_terminal(session.end_of_input(), utf8));
-      break;
+    const devices::LineReader::Read read = input.next();
+    if (read == devices::LineReader::Read::kLine) {
+      reply = session.feed(input.line());
+      output.write(app::message_for_terminal(reply.text, utf8));
+      continue;
     }
-    reply = session.feed(*line);
-    output.write(app::message_for_terminal(reply.text, utf8));
-  }
-  if (input.error() != 0) {
-    devices::write_all(STDERR_FILENO, devices::io_error_line("read", input.error()));
-    return output.exit_status(1);
+    output.write(app::message_for_terminal(session.end_of_input(), utf8));
+    if (read == devices::LineReader::Read::kFailed) {
+      write_message("synthdiv: " + std::string(input.line()) + "\n");
+      return output.exit_status(1);
+    }
+    if (read == devices::LineReader::Read::kTooLong) {
+      write_message("synthdiv: an answer longer than " + std::to_string(kLongestAnswer) + " characters\n");
+      return output.exit_status(app::kUsageStatus);
+    }
+    break;
   }
   return output.exit_status(0);
 }
@@ -169,8 +209,10 @@ int run(bool steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const app::CommandLine line = app::read_command_line(arguments);
+  // The command's words are views of argv's own; the list of them made
+  // here goes once they are read.
+  const app::CommandLine line =
+      app::read_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
   // Answered before the terminal is touched, so `synthdiv --help` never
   // clears the screen.
   switch (line.action) {

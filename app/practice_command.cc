@@ -71,7 +71,7 @@ std::string range_text(std::int64_t low, std::int64_t high) {
   return low == high ? std::to_string(low) : std::to_string(low) + ".." + std::to_string(high);
 }
 
-PracticeSetup refused(std::string line) { return {usage_error(line), {}, ""}; }
+PracticeSetup refused(std::string line) { return {false, usage_error(line), {}, ""}; }
 
 // The generator's settings from the options, or the line that refuses them.
 std::optional<std::string> read_settings(const CommandWords& read, worksheet::GeneratorSettings& settings,
@@ -191,7 +191,7 @@ std::string practice_usage_text() {
 PracticeSetup read_practice_command(std::span<const std::string_view> arguments,
                                     const std::function<std::uint64_t()>& clock_seed) {
   const CommandWords read = read_command_words("practice", arguments, kOptions);
-  if (read.help) return {CommandResult{practice_usage_text(), "", 0}, {}, ""};
+  if (read.help) return {true, std::nullopt, {}, ""};
   if (!read.error.empty()) return refused(read.error);
   return read.words.empty() ? made_to_order(read, clock_seed) : typed_in(read);
 }

@@ -17,10 +17,11 @@ namespace synthdiv::app {
 //                   [--range A..B] [--leading L | --leading A..B]
 // The divisions to practise: typed in, read as `divide --exact` reads
 // them, or made to order as `generate` makes them (without --seed, from
-// `clock_seed`, and the opening says how to have them again). `refusal`
-// is set for --help and for a mistake (one line, status 2); then there is
-// nothing to practise.
+// `clock_seed`, and the opening says how to have them again). `help` is
+// set for --help and `refusal` for a mistake (one line, status 2); then
+// there is nothing to practise.
 struct PracticeSetup {
+  bool help = false;
   std::optional<CommandResult> refusal;
   std::vector<division::PracticeProblem> problems;
   std::string opening;

@@ -35,16 +35,14 @@ TEST(PracticeCommand, AnArgumentThatDoesNotReadIsOneLine) {
     ASSERT_TRUE(read.refusal) << row.error;
     EXPECT_EQ(read.refusal->error, "synthdiv: " + row.error + "\n");
     EXPECT_EQ(read.refusal->status, kUsageStatus) << row.error;
-    EXPECT_EQ(read.refusal->output, "") << row.error;
     EXPECT_TRUE(read.problems.empty()) << row.error;
   }
 }
 
 TEST(PracticeCommand, ItsOwnHelpFitsAScreen) {
   const PracticeSetup help = setup({"2", "--help", "--bogus"});
-  ASSERT_TRUE(help.refusal);
-  EXPECT_EQ(help.refusal->output, practice_usage_text());
-  EXPECT_EQ(help.refusal->status, 0);
+  EXPECT_TRUE(help.help);
+  EXPECT_FALSE(help.refusal);
   for (const std::string& text : {practice_usage_text(), usage_text()}) {
     std::size_t lines = 0;
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {

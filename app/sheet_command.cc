@@ -1,6 +1,5 @@
 #include "app/sheet_command.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/command_line.h"
@@ -45,7 +44,7 @@ SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
   return request;
 }
 
-CommandResult failure(std::string lines) { return {"", std::move(lines), kUsageStatus}; }
+CommandResult failure(std::string lines) { return {std::move(lines), kUsageStatus}; }
 
 using worksheet::ProblemError;
 
@@ -76,27 +75,25 @@ std::string sheet_usage_text() {
          "  synthdiv generate 12 --seed 7 | synthdiv sheet --text - | lp\n";
 }
 
-CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
+CommandResult run_sheet_command(std::span<const std::string_view> arguments, const OpenFile& open_file,
                                 const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
-                                bool locale_is_utf8) {
+                                bool locale_is_utf8, const WriteText& write) {
   const SheetRequest request = read_sheet_arguments(arguments);
-  if (request.help) return {sheet_usage_text(), "", 0};
+  if (request.help) {
+    write(sheet_usage_text());
+    return {};
+  }
   if (!request.error.empty()) return usage_error(request.error);
 
-  const FileText file = read_file(request.path);
-  if (!file.error.empty()) return usage_error(file.error);
+  worksheet::WorksheetBuild build = worksheet::read_worksheet(open_file(request.path, worksheet::kLongestLine),
+                                                              request.title, request.steps);
+  if (!build.failure.empty()) return usage_error(build.failure);
   const std::string name = shown_argument(request.path == "-" ? "standard input" : request.path);
-
-  const worksheet::ProblemFile problems = worksheet::read_problem_file(file.text);
-  worksheet::WorksheetBuild build = worksheet::build_worksheet(problems.problems, request.title, request.steps);
   // Every bad line at once, in the file's order, so one run tells them all.
-  std::vector<ProblemError> errors = problems.errors;
-  errors.insert(errors.end(), build.errors.begin(), build.errors.end());
-  std::stable_sort(errors.begin(), errors.end(),
-                   [](const ProblemError& a, const ProblemError& b) { return a.line < b.line; });
   std::string lines;
-  for (const ProblemError& error : errors) {
-    lines += name + ":" + std::to_string(error.line) + ": " + shown_argument(error.message) + "\n";
+  for (const ProblemError& error : build.errors) {
+    const std::string where = error.line == 0 ? "" : ":" + std::to_string(error.line);
+    lines += name + where + ": " + shown_argument(error.message) + "\n";
   }
   if (!lines.empty()) return failure(lines);
   if (build.sheet.problems.empty()) return failure(name + ": no problems in the file\n");
@@ -104,9 +101,12 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (request.text) {
     // The text goes to a terminal or a printer in the locale's codeset.
     build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
-    return {worksheet::text_sheet(build.sheet, locale_text), "", 0};
+    worksheet::write_text_sheet(build.sheet, locale_text, write);
+  } else {
+    worksheet::write_html_sheet(build.sheet, utf8_text, write);
   }
-  return {worksheet::html_sheet(build.sheet, utf8_text), "", 0};
+  // A failed write is the output's to tell.
+  return {};
 }
 
 }  // namespace synthdiv::app

@@ -7,18 +7,15 @@
 
 #include "app/command_words.h"
 #include "console/screen_text.h"
+#include "worksheet/problem_file.h"
 
 namespace synthdiv::app {
 
-// A problem file's text, or the one line that says why it could not be
-// read ("cannot read problems.txt: No such file or directory").
-struct FileText {
-  std::string text;
-  std::string error;
-};
-// Reads a whole file; "-" is standard input. main gives it, so that the
-// command does no I/O of its own.
-using ReadFile = std::function<FileText(std::string_view path)>;
+// Opens a problem file to be read a line at a time, lines longer than
+// `longest_line` refused; "-" is standard input. A file that cannot be
+// opened fails on its first line ("cannot open problems.txt: No such file
+// or directory"). main gives it, so that the command does no I/O of its own.
+using OpenFile = std::function<worksheet::NextLine(std::string_view path, std::size_t longest_line)>;
 
 // synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-
 // The worksheet for the problems in FILE: an HTML page, or with --text
@@ -27,11 +24,14 @@ using ReadFile = std::function<FileText(std::string_view path)>;
 // written: each bad one is a line on standard error ("problems.txt:7:
 // \"1,5x\" is not a number (term 1 of the polynomial)"), and then nothing
 // is written on standard output and the status is 2; so is a file that
-// cannot be read or holds no problem.
+// cannot be read, holds no problem, or passes a bound of problem_file.h
+// ("standard input: more than 100000 problems"). Only the problems' text is
+// kept: the sheet goes out through `write` as it is made, each division
+// worked out again as it is written.
 // `locale_is_utf8` says how the text's title is shown (message_for_terminal).
-CommandResult run_sheet_command(std::span<const std::string_view> arguments, const ReadFile& read_file,
+CommandResult run_sheet_command(std::span<const std::string_view> arguments, const OpenFile& open_file,
                                 const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
-                                bool locale_is_utf8);
+                                bool locale_is_utf8, const WriteText& write);
 
 // What `synthdiv sheet --help` prints.
 std::string sheet_usage_text();

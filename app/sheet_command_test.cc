@@ -5,20 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "tests/doubles/gathered_output.h"
 #include "tests/doubles/screen_rows.h"
+#include "tests/doubles/text_lines.h"
 
 namespace synthdiv::app {
 namespace {
 
 using console::screen_rows;
+using worksheet::FileLine;
+using worksheet::NextLine;
+
+// The sheet command on a file whose lines come from `open`.
+CommandRun sheet(const std::vector<std::string_view>& arguments, const OpenFile& open) {
+  return gathered([&](const WriteText& write) {
+    return run_sheet_command(arguments, open, screen_rows, screen_rows, true, write);
+  });
+}
 
 // The sheet command with a file read in memory.
-CommandResult sheet(std::vector<std::string_view> arguments, const std::string& file_text) {
-  const ReadFile read = [&](std::string_view path) {
-    if (path == "missing.txt") return FileText{"", "cannot open missing.txt: No such file or directory"};
-    return FileText{file_text, ""};
-  };
-  return run_sheet_command(arguments, read, screen_rows, screen_rows, true);
+CommandRun sheet(const std::vector<std::string_view>& arguments, const std::string& file_text) {
+  return sheet(arguments, [&](std::string_view path, std::size_t longest_line) {
+    if (path == "missing.txt") return worksheet::failed_file("cannot open missing.txt: No such file or directory");
+    return worksheet::text_lines(file_text, longest_line);
+  });
 }
 
 TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
@@ -32,16 +42,44 @@ TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
                "p.txt:3: \"1,5x\" is not a number (term 1 of the polynomial)\n"
                "p.txt:4: \"\\x1b[2J\" is not a number (root 1)\n"},
            Row{{"-"}, "# nothing but comments\n\n", "standard input: no problems in the file\n"},
+           // The bad lines before a line too long are told, and the reading
+           // ends at it.
+           Row{{"p.txt"}, "x : y\n\n" + std::string(65537, '1') + "\nx : z\n",
+               "p.txt:1: \"y\" is not a number (root 1)\np.txt:3: a line longer than 65536 characters\n"},
+           Row{{"p.txt"}, std::string(65536, '#') + "\n", "p.txt: no problems in the file\n"},
            Row{{"missing.txt"}, "", "synthdiv: cannot open missing.txt: No such file or directory\n"},
            Row{{}, "", "synthdiv: no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')\n"},
            Row{{"a.txt", "b.txt"}, "", "synthdiv: one problem file only: 'b.txt' is a second\n"},
            Row{{"--txt", "a.txt"}, "", "synthdiv: unknown option '--txt' for sheet (try 'synthdiv sheet --help')\n"},
            Row{{"a.txt", "--title"}, "", "synthdiv: --title needs a value after it\n"},
        }) {
-    const CommandResult result = sheet(row.arguments, row.file);
-    EXPECT_EQ(result.error, row.error);
-    EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.status, 2);
+    const CommandRun run = sheet(row.arguments, row.file);
+    EXPECT_EQ(run.error, row.error);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
+// An input without end is refused at the bound it passes, with nothing
+// written; the lines before it are still each told.
+TEST(SheetCommand, AnEndlessInputIsRefusedAtItsBound) {
+  struct Row {
+    std::string line;  // the file's every line, for ever
+    std::string error;
+  };
+  std::string many_roots = "5 :";
+  for (int i = 0; i < 30000; ++i) many_roots += " 1";
+  for (const Row& row : {
+           Row{"1 2 : 3", "standard input: more than 100000 problems\n"},
+           Row{"# " + std::string(4000, '.'), "standard input: more than 67108864 characters\n"},
+           Row{many_roots, "standard input: more than 1000000 divisions\n"},
+       }) {
+    const CommandRun run = sheet({"-"}, [&](std::string_view, std::size_t) -> NextLine {
+      return [&] { return FileLine{FileLine::Kind::kLine, row.line}; };
+    });
+    EXPECT_EQ(run.error, row.error);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 2);
   }
 }
 
@@ -49,11 +87,26 @@ TEST(SheetCommand, ChoosesTheFormAndTheTitle) {
   const std::string file = "x - 1 : 1\n";
   EXPECT_TRUE(sheet({"p.txt"}, file).output.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(sheet({"--title=Quiz 3", "p.txt"}, file).output.find("<h1>Quiz 3</h1>"), std::string::npos);
-  const CommandResult text = sheet({"p.txt", "--text", "--title", "Quiz\t3"}, file);
+  const CommandRun text = sheet({"p.txt", "--text", "--title", "Quiz\t3"}, file);
   EXPECT_EQ(text.status, 0);
   EXPECT_TRUE(text.output.starts_with("Quiz\\x093\nName: ")) << text.output;
   EXPECT_EQ(sheet({"--text", "p.txt"}, file).output.find("Column 1"), std::string::npos);
   EXPECT_NE(sheet({"--text", "--steps", "p.txt"}, file).output.find("Column 1"), std::string::npos);
+}
+
+// A write that fails stops the sheet: nothing more is made or written.
+TEST(SheetCommand, StopsAtAFailedWrite) {
+  std::string file;
+  for (int i = 0; i < 200; ++i) file += "x^3 - 6x^2 + 11x - 6 : 2 3\n";
+  for (std::string_view form : {"--text", "--steps"}) {
+    int writes = 0;
+    const std::vector<std::string_view> arguments = {form, "p.txt"};
+    const CommandResult result = run_sheet_command(
+        arguments, [&](std::string_view, std::size_t longest) { return worksheet::text_lines(file, longest); },
+        screen_rows, screen_rows, true, [&](std::string_view) { return ++writes < 3; });
+    EXPECT_EQ(writes, 3) << form;
+    EXPECT_EQ(result.error, "");
+  }
 }
 
 }  // namespace

@@ -34,3 +34,9 @@ if [[ -x $build_dir/app/synthdiv ]]; then
   echo "== exact_cost"
   python3 "$(dirname "$0")/exact_cost.py" "$build_dir/app/synthdiv" 5
 fi
+# The commands' peak memory and time at three sizes side by side: the peak
+# may grow by the input's own text, never by the output.
+if [[ -x $build_dir/app/synthdiv ]]; then
+  echo "== memory_use"
+  python3 "$(dirname "$0")/memory_use.py" "$build_dir/app/synthdiv" 3
+fi

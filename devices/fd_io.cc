@@ -47,26 +47,55 @@ void write_without_blocking(int fd, std::string_view bytes) {
   errno = saved_errno;
 }
 
-WholeFile read_whole_file(std::string_view path) {
-  const bool standard_input = path == "-";
-  const std::string name = standard_input ? std::string("standard input") : std::string(path);
-  const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {"", "cannot open " + name + ": " + std::strerror(errno)};
-  WholeFile file;
-  char buffer[65536];
+LineReader::LineReader(std::string_view path, std::size_t longest_line)
+    : name_(path == "-" ? std::string("standard input") : std::string(path)), longest_(longest_line) {
+  if (path == "-") {
+    fd_ = STDIN_FILENO;
+  } else {
+    fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    owned_ = fd_ >= 0;
+    if (fd_ < 0) error_ = "cannot open " + name_ + ": " + std::strerror(errno);
+  }
+  // Room for the longest line, its line feed and a whole read after it.
+  if (error_.empty()) buffer_.resize(longest_ + 1 + 65536);
+}
+
+LineReader::~LineReader() {
+  if (owned_) ::close(fd_);
+}
+
+LineReader::Read LineReader::next() {
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (!error_.empty()) {
+      line_ = error_;
+      return Read::kFailed;
+    }
+    const std::string_view unread(buffer_.data() + start_, end_ - start_);
+    const std::size_t feed = unread.find('\n', scanned_ - start_);
+    if (feed != std::string_view::npos || (at_end_ && !unread.empty())) {
+      line_ = unread.substr(0, feed);
+      start_ += feed == std::string_view::npos ? unread.size() : feed + 1;
+      scanned_ = start_;
+      return line_.size() > longest_ ? Read::kTooLong : Read::kLine;
+    }
+    if (unread.size() > longest_) return Read::kTooLong;
+    if (at_end_) return Read::kEnd;
+    scanned_ = end_;
+    if (start_ > 0) {
+      std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+      end_ -= start_;
+      scanned_ -= start_;
+      start_ = 0;
+    }
+    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (n > 0) {
-      file.text.append(buffer, static_cast<std::size_t>(n));
+      end_ += static_cast<std::size_t>(n);
     } else if (n == 0) {
-      break;
+      at_end_ = true;
     } else if (errno != EINTR) {
-      file = {"", "cannot read " + name + ": " + std::strerror(errno)};
-      break;
+      error_ = "cannot read " + name_ + ": " + std::strerror(errno);
     }
   }
-  if (!standard_input) ::close(fd);
-  return file;
 }
 
 }  // namespace synthdiv::devices

@@ -12,7 +12,18 @@ std::string io_error_line(std::string_view what, int error) {
 }
 
 bool TextOutput::write(std::string_view text) {
-  if (error_ == 0) error_ = write_all(fd_, text);
+  if (error_ != 0) return false;
+  if (gathered_.empty() && text.size() >= gather_) {
+    error_ = write_all(fd_, text);
+    return error_ == 0;
+  }
+  gathered_ += text;
+  return gathered_.size() < gather_ || flush();
+}
+
+bool TextOutput::flush() {
+  if (error_ == 0 && !gathered_.empty()) error_ = write_all(fd_, gathered_);
+  gathered_.clear();
   return error_ == 0;
 }
 

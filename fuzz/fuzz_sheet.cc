@@ -13,6 +13,8 @@
 #include "console/cp437.h"
 #include "console/screen_text.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/doubles/gathered_output.h"
+#include "tests/doubles/text_lines.h"
 
 namespace {
 
@@ -60,11 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A first line that is a comment is the title too: the one text from
   // outside that the page shows as it was given.
   const std::string title = file.starts_with('#') ? file.substr(1, file.find('\n') - 1) : "Sheet";
-  const synthdiv::app::ReadFile read = [&](std::string_view) { return synthdiv::app::FileText{file, ""}; };
+  const synthdiv::app::OpenFile open = [&](std::string_view, std::size_t longest_line) {
+    return synthdiv::worksheet::text_lines(file, longest_line);
+  };
   // The page (with the steps, every text of the key) and the text form.
   for (std::string_view form : {"--text", "--steps"}) {
     const std::string_view arguments[] = {form, "--title", title, "p.txt"};
-    const synthdiv::app::CommandResult result = synthdiv::app::run_sheet_command(arguments, read, rows, rows, true);
+    const synthdiv::app::CommandRun result = synthdiv::app::gathered([&](const synthdiv::app::WriteText& write) {
+      return synthdiv::app::run_sheet_command(arguments, open, rows, rows, true, write);
+    });
     if (result.status == 0) {
       FUZZ_CHECK(result.error.empty() && !result.output.empty());
       if (form == "--text") check_pages(result.output);

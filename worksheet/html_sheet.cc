@@ -95,10 +95,10 @@ std::string number_html(std::string_view text) {
 
 std::string heading(const SheetProblem& problem) {
   std::string divisors;
-  const std::size_t n = problem.divisions.size();
+  const std::size_t n = problem.divisions();
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) divisors += i + 1 == n ? " and " : ", ";
-    divisors += polynomial_html(problem.divisions[i].divisor);
+    divisors += polynomial_html(problem.divisor(i));
   }
   return element("h2", "",
                  element("span", "class=\"number\"", std::to_string(problem.number) + ".") + "Divide " +
@@ -108,14 +108,14 @@ std::string heading(const SheetProblem& problem) {
 
 // The student's tableau: the givens written, a box for each product and
 // value, the bar and the rule where the screen draws them.
-std::string tableau_to_fill(const SheetProblem& problem, const SheetDivision& division) {
-  std::string given = element("td", "class=\"root\"", number_html(division.root));
+std::string tableau_to_fill(const SheetProblem& problem, const std::string& root, const std::string& divisor) {
+  std::string given = element("td", "class=\"root\"", number_html(root));
   std::string boxes = element("td", "class=\"root\"", "");
   for (const std::string& coefficient : problem.coefficients) {
     given += element("td", "", number_html(coefficient));
     boxes += element("td", "", "<span class=\"box\"></span>");
   }
-  const std::string label = "Tableau for dividing by " + html_escaped(division.divisor) +
+  const std::string label = "Tableau for dividing by " + html_escaped(divisor) +
                             ": the root and the coefficients, then boxes for the products and the values";
   return element("table", "class=\"tableau\" aria-label=\"" + label + "\"",
                  element("tr", "class=\"given\"", given) + element("tr", "class=\"products\"", boxes) +
@@ -130,12 +130,10 @@ bool short_number(const std::string& text) { return text.size() <= static_cast<s
 // coefficients in fields as wide as the screen's: such problems stand two
 // side by side, and so do the divisions of a long one.
 const char* problem_kind(const SheetProblem& problem) {
-  const bool narrow =
-      problem.coefficients.size() <= 5 &&
-      std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number) &&
-      std::all_of(problem.divisions.begin(), problem.divisions.end(),
-                  [](const SheetDivision& division) { return short_number(division.root); });
-  if (problem.divisions.size() > 3) return narrow ? "problem long narrow" : "problem long";
+  bool narrow = problem.coefficients.size() <= 5 &&
+                std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number);
+  for (std::size_t i = 0; i < problem.divisions() && narrow; ++i) narrow = short_number(problem.root(i));
+  if (problem.divisions() > 3) return narrow ? "problem long narrow" : "problem long";
   return narrow ? "problem half" : "problem";
 }
 
@@ -151,29 +149,53 @@ std::size_t widest_line(std::string_view text) {
   return widest;
 }
 
-std::string problem_html(const SheetProblem& problem) {
-  std::string body = heading(problem);
-  for (const SheetDivision& division : problem.divisions) {
-    body += element("div", "class=\"division\"",
-                    tableau_to_fill(problem, division) +
-                        element("p", "class=\"equation\"",
-                                polynomial_html(problem.dividend) + " =" +
-                                    element("span", "class=\"factored\"",
-                                            polynomial_html(division.divisor) + "(<span class=\"answer\"></span>)")));
+std::string section_start(std::string_view kind) { return "<section class=\"" + std::string(kind) + "\">"; }
+
+bool write_problem(const SheetProblem& problem, const WriteText& write) {
+  if (!write(section_start(problem_kind(problem)) + heading(problem))) return false;
+  for (std::size_t i = 0; i < problem.divisions(); ++i) {
+    const std::string divisor = problem.divisor(i);
+    const std::string division =
+        element("div", "class=\"division\"",
+                tableau_to_fill(problem, problem.root(i), divisor) +
+                    element("p", "class=\"equation\"",
+                            polynomial_html(problem.dividend) + " =" +
+                                element("span", "class=\"factored\"",
+                                        polynomial_html(divisor) + "(<span class=\"answer\"></span>)")));
+    if (!write(division)) return false;
   }
-  return element("section", "class=\"" + std::string(problem_kind(problem)) + "\"", body);
+  return write("</section>");
 }
 
-std::string key_html(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps) {
-  std::string body = heading(problem);
+// A division's screen for the key: the title row is the same on every
+// screen, so the key shows the rest.
+std::string key_screen(const SheetDivision& division, const console::ScreenToText& screen_text) {
+  std::string screen = screen_text(division.screen);
+  screen.erase(0, screen.find('\n') + 1);
+  if (screen.ends_with('\n')) screen.pop_back();
+  return screen;
+}
+
+// The key's screens stand two side by side when each fits half the page.
+// With the steps a problem's answers are always long; without, the width
+// of every screen is known only once each is worked out, so they are
+// worked out for it before any is written.
+const char* key_kind(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps) {
+  if (steps) return "key long";
   std::size_t widest = 0;
-  for (const SheetDivision& division : problem.divisions) {
-    std::string screen = screen_text(division.screen);
-    // The title row is the same on every screen; the key shows the rest.
-    screen.erase(0, screen.find('\n') + 1);
-    if (screen.ends_with('\n')) screen.pop_back();
-    widest = std::max(widest, widest_line(screen));
-    std::string part = element("pre", "", html_escaped(screen));
+  for (std::size_t i = 0; i < problem.divisions(); ++i) {
+    widest = std::max(widest, widest_line(key_screen(problem.division(i, false), screen_text)));
+  }
+  const bool narrow = widest <= kHalfPageColumns;
+  return problem.divisions() > 3 ? (narrow ? "key long narrow" : "key long") : narrow ? "key half" : "key";
+}
+
+bool write_answers(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps,
+                   const WriteText& write) {
+  if (!write(section_start(key_kind(problem, screen_text, steps)) + heading(problem))) return false;
+  for (std::size_t i = 0; i < problem.divisions(); ++i) {
+    const SheetDivision division = problem.division(i, steps);
+    std::string part = element("pre", "", html_escaped(key_screen(division, screen_text)));
     if (steps) {
       std::string items;
       std::string_view text = division.steps;
@@ -184,14 +206,9 @@ std::string key_html(const SheetProblem& problem, const console::ScreenToText& s
       }
       part += element("ul", "class=\"steps\"", items);
     }
-    body += element("div", "class=\"division\"", part);
+    if (!write(element("div", "class=\"division\"", part))) return false;
   }
-  const bool narrow = widest <= kHalfPageColumns;
-  const char* kind = steps                            ? "key long"
-                     : problem.divisions.size() > 3 ? (narrow ? "key long narrow" : "key long")
-                     : narrow                       ? "key half"
-                                                    : "key";
-  return element("section", "class=\"" + std::string(kind) + "\"", body);
+  return write("</section>");
 }
 
 }  // namespace
@@ -248,26 +265,26 @@ std::string polynomial_html(std::string_view text) {
   return out;
 }
 
-std::string html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text) {
+bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write) {
   const std::string title = html_escaped(sheet.title);
-  std::string page =
+  const std::string head =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       // Nothing but what is in this file: a page that cannot fetch
       // anything prints the same anywhere, with or without a network.
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
-      element("title", "", title) + "\n" + element("style", "", kStyle) + "\n</head>\n<body>\n";
-  page += "<header>\n" + element("h1", "", title) + "\n" +
-          element("p", "class=\"who\"",
-                  element("span", "class=\"field\"", "Name <span class=\"line\"></span>") +
-                      element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
-          "\n</header>\n<main class=\"problems\">\n";
+      element("title", "", title) + "\n" + element("style", "", kStyle) + "\n</head>\n<body>\n" + "<header>\n" +
+      element("h1", "", title) + "\n" +
+      element("p", "class=\"who\"",
+              element("span", "class=\"field\"", "Name <span class=\"line\"></span>") +
+                  element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
+      "\n</header>\n<main class=\"problems\">\n";
   // No blank between two problems: side by side, a blank would take room.
-  for (const SheetProblem& problem : sheet.problems) page += problem_html(problem);
-  page += "</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n";
-  for (const SheetProblem& problem : sheet.problems) page += key_html(problem, screen_text, sheet.steps);
-  page += "</section>\n</body>\n</html>\n";
-  return page;
+  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, write); };
+  const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, screen_text, sheet.steps, write); };
+  return write(head) && each_problem(sheet, problem) &&
+         write("</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n") &&
+         each_problem(sheet, answers) && write("</section>\n</body>\n</html>\n");
 }
 
 }  // namespace synthdiv::worksheet

@@ -16,8 +16,10 @@ namespace synthdiv::worksheet {
 // the equation to complete, none split across pages; then, from a new
 // page, the answer key: each division's screen as the divide command
 // prints it (its title row left out), with the steps in words when asked.
-// `screen_text` must give UTF-8, the page's character set.
-std::string html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text);
+// `screen_text` must give UTF-8, the page's character set. The page goes
+// out through `write` as it is made; false when a write failed, and
+// nothing more was written.
+bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write);
 
 // `text` safe to stand in an HTML element or a quoted attribute: & < > "
 // and ' as references, and control characters (C0 and C1), which no page

@@ -1,70 +1,88 @@
 #include "worksheet/printed_pages.h"
 
 namespace synthdiv::worksheet {
-namespace {
 
-std::size_t lines_in(const TextBlock& block) {
-  std::size_t lines = 0;
-  for (const auto& part : block.parts) lines += part.size();
-  return lines;
+PageLayout::PageLayout(int page_lines, PageOut page_out)
+    : page_lines_(static_cast<std::size_t>(page_lines)), page_out_(std::move(page_out)) {}
+
+std::size_t PageLayout::room() const {
+  if (!started_) return page_lines_;
+  const std::size_t used = page_.size() + (page_.empty() ? 0 : 1);
+  return used >= page_lines_ ? 0 : page_lines_ - used;
 }
 
-class Pages {
- public:
-  explicit Pages(std::size_t page_lines) : page_lines_(page_lines) {}
+std::size_t PageLayout::free_lines() const { return started_ ? page_lines_ - page_.size() : page_lines_; }
 
-  bool page_empty() const { return pages_.empty() || pages_.back().empty(); }
-  // Lines still free on the page, after the blank that would go before a
-  // block placed now.
-  std::size_t room() const {
-    if (pages_.empty()) return page_lines_;
-    const std::size_t used = pages_.back().size() + (page_empty() ? 0 : 1);
-    return used >= page_lines_ ? 0 : page_lines_ - used;
-  }
-  void new_page() {
-    if (pages_.empty() || !page_empty()) pages_.emplace_back();
-  }
-  void separate() {
-    if (!page_empty()) pages_.back().emplace_back();
-  }
-  void add(const std::string& line) {
-    if (pages_.empty() || pages_.back().size() >= page_lines_) pages_.emplace_back();
-    pages_.back().push_back(line);
-  }
-  std::size_t free_lines() const { return pages_.empty() ? page_lines_ : page_lines_ - pages_.back().size(); }
+void PageLayout::give_out() {
+  if (!failed_) failed_ = !page_out_(page_);
+  page_.clear();
+}
 
-  std::vector<std::vector<std::string>> take() {
-    if (!pages_.empty() && pages_.back().empty()) pages_.pop_back();
-    return std::move(pages_);
+void PageLayout::new_page() {
+  if (started_ && page_.empty()) return;
+  if (started_) give_out();
+  started_ = true;
+}
+
+void PageLayout::separate() {
+  if (started_ && !page_.empty()) page_.emplace_back();
+}
+
+void PageLayout::add(std::string line) {
+  if (!started_ || page_.size() >= page_lines_) {
+    if (started_) give_out();
+    started_ = true;
   }
+  page_.push_back(std::move(line));
+}
 
- private:
-  std::size_t page_lines_;
-  std::vector<std::vector<std::string>> pages_;
-};
+void PageLayout::place_split(std::vector<std::string>& part) {
+  if (part.size() > free_lines() && part.size() <= page_lines_) new_page();
+  for (std::string& line : part) add(std::move(line));
+}
 
-}  // namespace
+void PageLayout::start_block(bool starts_page) {
+  starts_page_ = starts_page;
+  split_ = false;
+  held_.clear();
+  held_lines_ = 0;
+}
 
-std::vector<std::vector<std::string>> lay_out_pages(const std::vector<TextBlock>& blocks, int page_lines) {
-  const auto page = static_cast<std::size_t>(page_lines);
-  Pages pages(page);
-  for (const TextBlock& block : blocks) {
-    const std::size_t length = lines_in(block);
-    if (block.starts_page || length > pages.room()) pages.new_page();
-    pages.separate();
-    if (length <= pages.free_lines()) {
-      for (const auto& part : block.parts) {
-        for (const std::string& line : part) pages.add(line);
-      }
-      continue;
+void PageLayout::add_part(std::vector<std::string> part) {
+  if (split_) {
+    place_split(part);
+    return;
+  }
+  held_lines_ += part.size();
+  held_.push_back(std::move(part));
+  if (held_lines_ <= page_lines_) return;
+  // Longer than a page: it never fits the rest of one, so it starts the
+  // next, and each part goes where it fits whole.
+  split_ = true;
+  new_page();
+  separate();
+  for (std::vector<std::string>& held : held_) place_split(held);
+  held_.clear();
+}
+
+void PageLayout::end_block() {
+  if (split_) return;
+  if (starts_page_ || held_lines_ > room()) new_page();
+  separate();
+  if (held_lines_ <= free_lines()) {
+    for (std::vector<std::string>& part : held_) {
+      for (std::string& line : part) add(std::move(line));
     }
-    // Longer than a page: each part where it fits whole.
-    for (const auto& part : block.parts) {
-      if (part.size() > pages.free_lines() && part.size() <= page) pages.new_page();
-      for (const std::string& line : part) pages.add(line);
-    }
+  } else {
+    for (std::vector<std::string>& part : held_) place_split(part);
   }
-  return pages.take();
+  held_.clear();
+  held_lines_ = 0;
+}
+
+bool PageLayout::finish() {
+  if (started_ && !page_.empty()) give_out();
+  return !failed_;
 }
 
 }  // namespace synthdiv::worksheet

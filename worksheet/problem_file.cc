@@ -1,10 +1,17 @@
 #include "worksheet/problem_file.h"
 
+#include <algorithm>
+
 #include "division/polynomial_reading.h"
 #include "division/quoted_text.h"
 
 namespace synthdiv::worksheet {
 namespace {
+
+// Large enough that a file of many problems takes few blocks, small enough
+// that a file of one problem takes little more than its text: a block is
+// only as large in memory as what is written in it.
+constexpr std::size_t kBlockSize = 1 << 20;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -14,8 +21,13 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// The problem on one line that is neither blank nor a comment, or the
-// message that says what is wrong with it.
+}  // namespace
+
+std::string_view problem_text(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return text.starts_with('#') ? std::string_view() : text;
+}
+
 std::string read_problem(std::string_view line, Problem& problem) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return "no \":\" between the polynomial and its roots";
@@ -44,7 +56,29 @@ std::string read_problem(std::string_view line, Problem& problem) {
   return "";
 }
 
-}  // namespace
+void ProblemList::add(std::string_view text) {
+  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() <= text.size()) {
+    blocks_.emplace_back().reserve(std::max(kBlockSize, text.size() + 1));
+  }
+  blocks_.back().append(text);
+  blocks_.back().push_back('\n');
+  ++size_;
+}
+
+bool ProblemList::each(const std::function<bool(const Problem&)>& take) const {
+  for (const std::string& block : blocks_) {
+    std::string_view texts = block;
+    while (!texts.empty()) {
+      const std::size_t end = texts.find('\n');
+      Problem problem;
+      // Read before without a mistake, so it reads the same again.
+      read_problem(texts.substr(0, end), problem);
+      if (!take(problem)) return false;
+      texts.remove_prefix(end + 1);
+    }
+  }
+  return true;
+}
 
 ProblemFile read_problem_file(std::string_view text) {
   ProblemFile file;
@@ -52,9 +86,9 @@ ProblemFile read_problem_file(std::string_view text) {
   while (!text.empty()) {
     ++number;
     const std::size_t end = text.find('\n');
-    const std::string_view line = trimmed(text.substr(0, end));
+    const std::string_view line = problem_text(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line.front() == '#') continue;
+    if (line.empty()) continue;
     Problem problem;
     problem.line = number;
     std::string error = read_problem(line, problem);

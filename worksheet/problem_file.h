@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +20,10 @@ struct Problem {
   std::vector<numtext::Real> roots;
 };
 
-// What is wrong with one line of the file.
+// What is wrong with one line of the file, or with the whole file (line 0).
 struct ProblemError {
   int line = 0;
   std::string message;  // "\"1,5x\" is not a number (term 2 of the polynomial)"
-};
-
-struct ProblemFile {
-  std::vector<Problem> problems;
-  std::vector<ProblemError> errors;  // every bad line, in order
 };
 
 // A problem a line: a polynomial in either form the divide command reads,
@@ -34,8 +31,59 @@ struct ProblemFile {
 //   x^3 - 6x^2 + 11x - 6 : 2 3
 //   1 -6 11 -6 : -1/3
 // Blank lines and lines whose first character other than a blank is "#"
-// are skipped. A line may end in CR LF. Every line is read, so that one
-// run tells every mistake in the file.
+// are skipped. A line may end in CR LF.
+//
+// The text of a line that holds a problem, its blanks trimmed; empty for
+// a blank line or a comment.
+std::string_view problem_text(std::string_view line);
+// Reads the problem of a line's problem text; the message that says what is
+// wrong with it, or empty.
+std::string read_problem(std::string_view text, Problem& problem);
+
+// What a problem file may hold. An input without end (/dev/zero, a program
+// writing problems for ever) is refused once it passes one of these, and
+// the sheet made of the most it may hold still fits on a disk.
+inline constexpr std::size_t kLongestLine = 65536;          // characters, the line feed left out
+inline constexpr std::size_t kMostFileCharacters = 1 << 26;  // 64 MiB
+inline constexpr std::size_t kMostProblems = 100'000;       // as many as `synthdiv generate` makes at most
+inline constexpr std::size_t kMostDivisions = 1'000'000;
+
+// A problem file as a device reads it, one line at a time.
+struct FileLine {
+  enum class Kind {
+    kLine,     // `text` is the line, without its line feed
+    kTooLong,  // the line passes kLongestLine
+    kEnd,
+    kFailed,   // `text` says why: "cannot read p.txt: Is a directory"
+  };
+  Kind kind = Kind::kEnd;
+  std::string_view text;  // good until the next line is read
+};
+using NextLine = std::function<FileLine()>;
+
+// The problems of a file kept as the text they were read from, which is
+// smaller than their numbers; each is read again whenever it is wanted.
+// The text is kept in blocks, so that it never has to move as it grows.
+class ProblemList {
+ public:
+  // The problem text of a line that reads without a mistake.
+  void add(std::string_view text);
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // Each problem in the file's order, until `take` returns false; whether
+  // every one was taken. `line` is not kept: it is 0.
+  bool each(const std::function<bool(const Problem&)>& take) const;
+
+ private:
+  std::vector<std::string> blocks_;  // problem texts, each ended by a line feed
+  std::size_t size_ = 0;
+};
+
+// A whole file already in memory, every line read at once.
+struct ProblemFile {
+  std::vector<Problem> problems;
+  std::vector<ProblemError> errors;  // every bad line, in order
+};
 ProblemFile read_problem_file(std::string_view text);
 
 }  // namespace synthdiv::worksheet

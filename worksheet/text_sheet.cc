@@ -44,10 +44,9 @@ std::string problem_heading(const SheetProblem& problem) {
 // The student's tableau: the division screen's coefficient row and rule,
 // a line of "_" in every field where a product or value goes, with a row
 // of room above each for the handwriting.
-std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const SheetDivision& division,
+std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const console::Screen& shown,
                                          const console::ScreenToText& screen_text) {
   using namespace division;
-  const console::Screen& shown = division.screen;
   console::Screen screen{};
   for (int column = 1; column <= console::kColumns; ++column) {
     screen.at(1, column) = shown.at(kCoefficientRow, column);
@@ -66,38 +65,44 @@ std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const Shee
   return lines_of(screen_text(screen));
 }
 
-std::vector<std::string> equation_to_fill(const SheetProblem& problem, const SheetDivision& division) {
+std::vector<std::string> equation_to_fill(const SheetProblem& problem, const std::string& divisor) {
   std::vector<std::string> lines;
   append_wrapped(lines, problem.dividend + " =");
-  std::string factored = division.divisor + "(";
+  std::string factored = divisor + "(";
   const std::size_t answer_end = kTextPageColumns - 2;
   if (factored.size() < answer_end) factored.append(answer_end - factored.size(), '_');
   lines.push_back(factored + ")");
   return lines;
 }
 
-TextBlock problem_block(const SheetProblem& problem, const console::ScreenToText& screen_text) {
-  TextBlock block;
-  for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
-    const SheetDivision& division = problem.divisions[i];
+// A problem as one block, a part for each division, the heading with the
+// first; each division is worked out as its part is laid out.
+void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::ScreenToText& screen_text) {
+  pages.start_block();
+  for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     std::vector<std::string> part;
     if (i == 0) {
       append_wrapped(part, problem_heading(problem), 3);
     }
     part.emplace_back();
-    for (std::string& line : tableau_to_fill(problem, division, screen_text)) part.push_back(std::move(line));
+    for (std::string& line : tableau_to_fill(problem, problem.division(i, false).screen, screen_text)) {
+      part.push_back(std::move(line));
+    }
     part.emplace_back();
-    for (std::string& line : equation_to_fill(problem, division)) part.push_back(std::move(line));
-    block.parts.push_back(std::move(part));
+    for (std::string& line : equation_to_fill(problem, problem.divisor(i))) part.push_back(std::move(line));
+    pages.add_part(std::move(part));
   }
-  return block;
+  pages.end_block();
 }
 
-TextBlock answer_block(const SheetProblem& problem, const console::ScreenToText& screen_text) {
-  TextBlock block;
-  for (std::size_t i = 0; i < problem.divisions.size(); ++i) {
-    const SheetDivision& division = problem.divisions[i];
-    std::vector<std::string> part;
+// The answers to a problem as one block; `key_heading` goes before the
+// first of them.
+void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps,
+                     const console::ScreenToText& screen_text, std::vector<std::string> key_heading) {
+  pages.start_block(!key_heading.empty());
+  for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
+    const SheetDivision division = problem.division(i, steps);
+    std::vector<std::string> part = i == 0 ? std::move(key_heading) : std::vector<std::string>();
     if (i == 0) append_wrapped(part, problem_heading(problem), 3);
     part.emplace_back();
     std::vector<std::string> screen = lines_of(screen_text(division.screen));
@@ -106,9 +111,9 @@ TextBlock answer_block(const SheetProblem& problem, const console::ScreenToText&
     // The steps follow the screen after a blank line, as the divide command prints them.
     if (!division.steps.empty()) part.emplace_back();
     for (const std::string& line : lines_of(division.steps)) append_wrapped(part, line);
-    block.parts.push_back(std::move(part));
+    pages.add_part(std::move(part));
   }
-  return block;
+  pages.end_block();
 }
 
 std::string name_and_date_line() {
@@ -166,36 +171,36 @@ std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
   return lines;
 }
 
-std::string text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text) {
-  std::vector<TextBlock> blocks;
-  TextBlock head;
-  head.parts.emplace_back();
-  append_wrapped(head.parts.back(), sheet.title, 0);
-  head.parts.back().push_back(name_and_date_line());
-  blocks.push_back(std::move(head));
-  for (const SheetProblem& problem : sheet.problems) blocks.push_back(problem_block(problem, screen_text));
+bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write) {
+  bool first_page = true;
+  PageLayout pages(kTextPageLines, [&](const std::vector<std::string>& lines) {
+    std::string page = first_page ? "" : "\f";
+    first_page = false;
+    for (const std::string& line : lines) page += line + '\n';
+    return write(page);
+  });
+  std::vector<std::string> head;
+  append_wrapped(head, sheet.title, 0);
+  head.push_back(name_and_date_line());
+  pages.start_block();
+  pages.add_part(std::move(head));
+  pages.end_block();
+  const bool problems_written = each_problem(sheet, [&](const SheetProblem& problem) {
+    lay_out_problem(pages, problem, screen_text);
+    return !pages.failed();
+  });
+  if (!problems_written) return false;
 
   // The key's heading goes with its first problem, so it never stands
   // alone at the foot of a page.
   std::vector<std::string> key_heading = wrapped("Answers: " + sheet.title, kTextPageColumns, 0);
   key_heading.emplace_back();
-  for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
-    TextBlock block = answer_block(sheet.problems[i], screen_text);
-    if (i == 0) {
-      block.starts_page = true;
-      block.parts.front().insert(block.parts.front().begin(), key_heading.begin(), key_heading.end());
-    }
-    blocks.push_back(std::move(block));
-  }
-
-  std::string text;
-  bool first = true;
-  for (const std::vector<std::string>& page : lay_out_pages(blocks, kTextPageLines)) {
-    if (!first) text += '\f';
-    first = false;
-    for (const std::string& line : page) text += line + '\n';
-  }
-  return text;
+  each_problem(sheet, [&](const SheetProblem& problem) {
+    lay_out_answers(pages, problem, sheet.steps, screen_text, std::move(key_heading));
+    key_heading.clear();
+    return !pages.failed();
+  });
+  return pages.finish();
 }
 
 }  // namespace synthdiv::worksheet

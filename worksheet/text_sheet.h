@@ -22,7 +22,9 @@ inline constexpr int kTextPageColumns = 80;
 // Pages are separated by a form feed; no problem is split across two
 // pages unless it is longer than a page by itself, and then only between
 // its divisions. `screen_text` gives the screens in the locale's glyphs.
-std::string text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text);
+// The text goes out through `write` a page at a time; false when a write
+// failed, and nothing more was written.
+bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write);
 
 // `line` broken at blanks into lines of at most `width` columns (code
 // points, so a UTF-8 glyph is one column), each line after the first

@@ -7,6 +7,7 @@
 #include "division/screen_map.h"
 #include "division/tableau.h"
 #include "tests/doubles/screen_rows.h"
+#include "tests/doubles/text_lines.h"
 #include "worksheet/html_sheet.h"
 #include "worksheet/printed_pages.h"
 #include "worksheet/problem_file.h"
@@ -46,11 +47,27 @@ std::size_t columns(const std::string& line) {
 }
 
 Worksheet sheet_of(const std::string& file, bool steps = false) {
-  const ProblemFile problems = read_problem_file(file);
-  EXPECT_TRUE(problems.errors.empty());
-  WorksheetBuild build = build_worksheet(problems.problems, "Unit 4", steps);
+  WorksheetBuild build = read_worksheet(text_lines(file), "Unit 4", steps);
   EXPECT_TRUE(build.errors.empty());
-  return build.sheet;
+  return std::move(build.sheet);
+}
+
+std::string text_sheet(const Worksheet& sheet) {
+  std::string text;
+  EXPECT_TRUE(write_text_sheet(sheet, screen_rows, [&](std::string_view piece) {
+    text += piece;
+    return true;
+  }));
+  return text;
+}
+
+std::string html_sheet(const Worksheet& sheet) {
+  std::string page;
+  EXPECT_TRUE(write_html_sheet(sheet, screen_rows, [&](std::string_view piece) {
+    page += piece;
+    return true;
+  }));
+  return page;
 }
 
 TEST(ProblemFile, ReadsProblemsAndSkipsBlanksAndComments) {
@@ -95,29 +112,67 @@ TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
   EXPECT_EQ(file.problems.size(), 1u);
 }
 
+// A block of parts, and whether it starts a page.
+struct Block {
+  std::vector<std::vector<std::string>> parts;
+  bool starts_page = false;
+};
+
+// The pages of `blocks`, and how many of them were given out before the
+// last block was laid out.
+std::pair<std::vector<std::vector<std::string>>, std::size_t> pages_of(const std::vector<Block>& blocks,
+                                                                       int page_lines) {
+  std::vector<std::vector<std::string>> pages;
+  PageLayout layout(page_lines, [&](const std::vector<std::string>& page) {
+    pages.push_back(page);
+    return true;
+  });
+  std::size_t before_last = 0;
+  for (const Block& block : blocks) {
+    before_last = pages.size();
+    layout.start_block(block.starts_page);
+    for (const auto& part : block.parts) layout.add_part(part);
+    layout.end_block();
+  }
+  EXPECT_TRUE(layout.finish());
+  return {pages, before_last};
+}
+
 TEST(PageLayout, KeepsBlocksWholeAndSplitsOnlyWhatNoPageHolds) {
   auto lines = [](int n, const std::string& name) {
     std::vector<std::string> part;
     for (int i = 0; i < n; ++i) part.push_back(name + std::to_string(i));
     return part;
   };
-  const std::vector<TextBlock> blocks = {
-      {{lines(4, "a")}, false},
-      {{lines(3, "b")}, false},               // 4 + blank + 3 = 8 lines: one over, so the next page
-      {{lines(2, "c")}, true},                // the key: a page of its own
-      {{lines(5, "d"), lines(6, "e")}, false},  // longer than a page: split between its parts
-  };
-  const auto pages = lay_out_pages(blocks, 7);
+  const auto [pages, given_out_early] = pages_of(
+      {
+          {{lines(4, "a")}, false},
+          {{lines(3, "b")}, false},                 // 4 + blank + 3 = 8 lines: one over, so the next page
+          {{lines(2, "c")}, true},                  // the key: a page of its own
+          {{lines(5, "d"), lines(6, "e")}, false},  // longer than a page: split between its parts
+      },
+      7);
   ASSERT_EQ(pages.size(), 5u);
   EXPECT_EQ(pages[0], lines(4, "a"));
   EXPECT_EQ(pages[1], lines(3, "b"));
   EXPECT_EQ(pages[2], lines(2, "c"));
   EXPECT_EQ(pages[3], lines(5, "d"));
   EXPECT_EQ(pages[4], lines(6, "e"));
+  // Each page goes out once it is full, not at the end.
+  EXPECT_EQ(given_out_early, 2u);
   // A part longer than a page is the one thing ever cut.
-  EXPECT_EQ(lay_out_pages({{{lines(9, "f")}, false}}, 7).size(), 2u);
-  EXPECT_EQ(lay_out_pages({{{lines(2, "g")}, false}, {{lines(2, "h")}, false}}, 7).front(),
+  EXPECT_EQ(pages_of({{{lines(9, "f")}, false}}, 7).first.size(), 2u);
+  EXPECT_EQ(pages_of({{{lines(2, "g")}, false}, {{lines(2, "h")}, false}}, 7).first.front(),
             (std::vector<std::string>{"g0", "g1", "", "h0", "h1"}));
+  // A long block after a short one: its parts placed as they come, each
+  // where it fits whole.
+  EXPECT_EQ(pages_of({{{lines(2, "i")}, false}, {{lines(3, "j"), lines(3, "k"), lines(4, "l")}, false}}, 7).first,
+            (std::vector<std::vector<std::string>>{lines(2, "i"), [&] {
+                                                     auto page = lines(3, "j");
+                                                     for (auto& line : lines(3, "k")) page.push_back(line);
+                                                     return page;
+                                                   }(),
+                                                   lines(4, "l")}));
 }
 
 TEST(TextSheet, WrapsAtBlanksAndKeepsSignsWithTheirTerms) {
@@ -147,7 +202,7 @@ TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
   for (int i = 0; i < 12; ++i) file += "x^3 - 6x^2 + 11x - 6 : 2 " + std::to_string(i + 3) + "\n";
   file += "1 2 3 4 5 6 7 8 : -1.5 1e-20 123456789\n";  // degree 7, fields that overflow
   const Worksheet sheet = sheet_of(file, true);
-  const std::string text = text_sheet(sheet, screen_rows);
+  const std::string text = text_sheet(sheet);
   const std::vector<std::string> pages = split(text, '\f');
   ASSERT_GT(pages.size(), 3u);
 
@@ -200,14 +255,14 @@ TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
 TEST(Sheets, FollowTheScreensFieldWidth) {
   const std::size_t width = division::kCoefficientWidth;
   const std::string blank(width, '_');
-  const std::string text = text_sheet(sheet_of("x - 1 : 1\n"), screen_rows);
+  const std::string text = text_sheet(sheet_of("x - 1 : 1\n"));
   EXPECT_NE(text.find("\u2502" + blank + " " + blank + "\n"), std::string::npos) << text;
   // A coefficient as wide as a field keeps the problem in half the page;
   // one character more widens its column.
   const std::string fits(width, '9');
-  EXPECT_NE(html_sheet(sheet_of(fits + " 1 : 1\n"), screen_rows).find("<section class=\"problem half\">"),
+  EXPECT_NE(html_sheet(sheet_of(fits + " 1 : 1\n")).find("<section class=\"problem half\">"),
             std::string::npos);
-  EXPECT_NE(html_sheet(sheet_of(fits + "9 1 : 1\n"), screen_rows).find("<section class=\"problem\">"),
+  EXPECT_NE(html_sheet(sheet_of(fits + "9 1 : 1\n")).find("<section class=\"problem\">"),
             std::string::npos);
 }
 
@@ -224,7 +279,7 @@ TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
 
   Worksheet sheet = sheet_of("x^2 - 1 : 1 -1\n");
   sheet.title = "<script>alert(1)</script> & more";
-  const std::string page = html_sheet(sheet, screen_rows);
+  const std::string page = html_sheet(sheet);
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; more"), std::string::npos);
   for (const char* fetch : {"src=", "href=", "url(", "@import", "http:", "https:"}) {
@@ -234,7 +289,7 @@ TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
 
 TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheScreens) {
   const Worksheet sheet = sheet_of("x^3 - 6x^2 + 11x - 6 : 2 -1\n5x - 1 : 1/5\n");
-  const std::string page = html_sheet(sheet, screen_rows);
+  const std::string page = html_sheet(sheet);
   const std::size_t key = page.find("<section class=\"answers\">");
   ASSERT_NE(key, std::string::npos);
   const std::string problems = page.substr(0, key);
