@@ -105,20 +105,28 @@ CommandResult run_divide_command(std::span<const std::string_view> arguments, co
     }
   };
   // The screen program would stop with its report where a division has
-  // one; no answer is better than half of one, so every division is worked
-  // out before any is written.
-  numtext::ArithmeticFaults faults;
-  const auto stop = division::fatal_stop_of(
-      [&] { each_division(faults, false, [](std::size_t, const division::DivisionForms&) { return true; }); });
-  if (stop) return {"synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
+  // one; no answer is better than half of one, so every division in the
+  // reals is worked out before any is written. Exact numbers neither
+  // overflow nor round, and their tableau is text, never the screen's
+  // cells: nothing of theirs has such a report.
+  if (request.arithmetic == division::Arithmetic::kScreen) {
+    numtext::ArithmeticFaults faults;
+    const auto stop = division::fatal_stop_of(
+        [&] { each_division(faults, false, [](std::size_t, const division::DivisionForms&) { return true; }); });
+    if (stop) return {"synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
+  }
 
   numtext::ArithmeticFaults again;
-  each_division(again, request.steps, [&](std::size_t i, const division::DivisionForms& forms) {
-    std::string text = i > 0 ? "\f\n" : "";
-    text += console::glyph_text(forms.tableau, glyphs);
-    if (request.steps) text += "\n" + forms.steps;
-    return write(text);
+  const auto stop = division::fatal_stop_of([&] {
+    each_division(again, request.steps, [&](std::size_t i, const division::DivisionForms& forms) {
+      std::string text = i > 0 ? "\f\n" : "";
+      text += console::glyph_text(forms.tableau, glyphs);
+      if (request.steps) text += "\n" + forms.steps;
+      return write(text);
+    });
   });
+  // Never reached where the check above ran; a stop all the same is told.
+  if (stop) return {"synthdiv: " + division::report_text(*stop, again.pending_code()) + "\n", 1};
   // A failed write is the output's to tell.
   return {};
 }
