@@ -15,6 +15,7 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
   if (!arguments.empty()) {
     const std::string_view command = arguments.front();
     if (command == "divide") line.action = CommandLine::Action::kDivide;
+    if (command == "factor") line.action = CommandLine::Action::kFactor;
     if (command == "sheet") line.action = CommandLine::Action::kSheet;
     if (command == "generate") line.action = CommandLine::Action::kGenerate;
     if (line.action != CommandLine::Action::kRun) {
@@ -65,10 +66,10 @@ std::string usage_text() {
          "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n\\n\\n' | synthdiv\n"
          "\n"
          "  divide         the screen of each division, from the command line\n"
+         "  factor         a polynomial factored by synthetic division, exactly\n"
          "  sheet          a worksheet to print, with its answer key, from a file\n"
          "  generate       problems with whole roots to order, for sheet\n"
-         "  --steps        the steps in words after each screen, where screens are\n"
-         "                 printed as text\n"
+         "  --steps        the steps in words after each screen printed as text\n"
          "  -h, --help     show this text and exit ('synthdiv COMMAND --help' tells\n"
          "                 of a command)\n"
          "  -V, --version  show the version and exit\n"

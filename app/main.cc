@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
+#include "app/factor_command.h"
 #include "app/generate_command.h"
 #include "app/sheet_command.h"
 #include "app/main_loop.h"
@@ -78,6 +79,15 @@ int run_divide(std::span<const std::string_view> arguments) {
   return finish_command(app::run_divide_command(arguments, devices::glyph_table(encoding)));
 }
 
+// synthdiv factor: as divide prints, the roots' ± and √ too where the
+// locale is UTF-8, and +/- and sqrt() elsewhere.
+int run_factor(std::span<const std::string_view> arguments) {
+  const bool utf8 = devices::codeset_of_environment() == devices::Codeset::kUtf8;
+  const devices::GlyphEncoding encoding = utf8 ? devices::GlyphEncoding::kUtf8 : devices::GlyphEncoding::kAscii;
+  return finish_command(app::run_factor_command(arguments, devices::glyph_table(encoding),
+                                                utf8 ? division::kUtf8Signs : division::kAsciiSigns));
+}
+
 // A whole file, or standard input for "-", as the sheet command takes it.
 app::FileText read_whole_file(std::string_view path) {
   devices::WholeFile file = devices::read_whole_file(path);
@@ -146,6 +156,8 @@ int main(int argc, char** argv) {
       return app::kUsageStatus;
     case app::CommandLine::Action::kDivide:
       return run_divide(line.command_arguments);
+    case app::CommandLine::Action::kFactor:
+      return run_factor(line.command_arguments);
     case app::CommandLine::Action::kSheet:
       return run_sheet(line.command_arguments);
     case app::CommandLine::Action::kGenerate:
