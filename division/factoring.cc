@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "division/root_candidates.h"
+#include "division/root_screen.h"
 #include "exact/rational_text.h"
 
 namespace synthdiv::division {
@@ -83,7 +84,8 @@ Factoring factor_polynomial(const std::vector<Rational>& coefficients) {
   factoring.whole = rest;
 
   if (rest.size() > 3) {
-    const std::vector<Candidate> candidates = root_candidates(machine_word(rest.back()), machine_word(rest.front()));
+    // Of thousands of candidates only a handful are worth a division.
+    const std::vector<Candidate> candidates = plausible_roots(rest);
     for (std::size_t next = 0; next < candidates.size() && rest.size() > 3;) {
       const Candidate& candidate = candidates[next];
       if (!still_candidate(candidate, machine_word(rest.back()), machine_word(rest.front())) ||
