@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
+#include "app/factor_command.h"
 #include "app/generate_command.h"
 #include "app/sheet_command.h"
 
@@ -54,7 +55,11 @@ TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
   EXPECT_TRUE(divide.output.starts_with("Usage: synthdiv divide"));
   const auto generate = run_generate_command(std::vector<std::string_view>{"--help", "--bogus"}, [] { return 0; });
   EXPECT_EQ(generate.output, generate_usage_text());
-  for (const std::string& text : {usage_text(), divide_usage_text(), sheet_usage_text(), generate_usage_text()}) {
+  const auto factor = run_factor_command(std::vector<std::string_view>{"x", "--help"}, console::GlyphTable{},
+                                         division::kUtf8Signs);
+  EXPECT_EQ(factor.output, factor_usage_text());
+  for (const std::string& text :
+       {usage_text(), divide_usage_text(), sheet_usage_text(), generate_usage_text(), factor_usage_text()}) {
     std::size_t lines = 0;
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
       ++lines;
@@ -65,7 +70,7 @@ TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
 }
 
 TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
-  for (const char* command : {"divide", "sheet", "generate"}) {
+  for (const char* command : {"divide", "sheet", "generate", "factor"}) {
     const std::vector<std::string_view> arguments = {"1", "--bogus"};
     const std::string expected =
         "synthdiv: unknown option '--bogus' for " + std::string(command) + " (try 'synthdiv " + command + " --help')\n";
@@ -75,6 +80,7 @@ TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
       result = run_sheet_command(arguments, [](std::string_view) { return FileText{}; }, {}, {}, true);
     }
     if (std::string_view(command) == "generate") result = run_generate_command(arguments, [] { return 0; });
+    if (std::string_view(command) == "factor") result = run_factor_command(arguments, {}, division::kUtf8Signs);
     EXPECT_EQ(result.error, expected);
     EXPECT_EQ(result.status, kUsageStatus);
   }

@@ -47,8 +47,8 @@ CommandResult run_factor_command(std::span<const std::string_view> arguments, co
   if (!read.error.empty()) return usage_error(read.error);
   if (read.words.empty()) return usage_error("no polynomial given (try 'synthdiv factor --help')");
   if (read.words.size() > 1) {
-    return usage_error("one polynomial at a time: " + division::quoted(read.words[1], '\'') +
-                       " is one too many (try 'synthdiv factor --help')");
+    return usage_error("factor takes one polynomial, in quotes if it has blanks: " +
+                       division::quoted(read.words[1], '\'') + " is one too many");
   }
   const division::PolynomialReading polynomial = division::read_polynomial(read.words.front());
   if (!polynomial.error.empty()) return usage_error(polynomial.error);
