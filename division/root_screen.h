@@ -10,9 +10,9 @@ namespace synthdiv::division {
 
 // Tests that rule a candidate p/q out as a root of a polynomial with whole
 // coefficients before any division is tried, each exact and each a few
-// machine-word operations. A polynomial with thousands of candidates has
-// only a handful left after them, so that the chain divides a handful of
-// times rather than thousands. None ever rules out a root.
+// machine-word operations. Of thousands of candidates they leave few, so
+// that the chain divides a few times rather than thousands. None ever
+// rules out a root.
 //   - Size: every root x has |a_0| / (|a_0| + max |a_i|, i > 0) <= |x| and
 //     |x| <= 1 + max |a_i| / |a_n|, i < n (Cauchy's bound, for P and for
 //     its reversal x^n P(1/x), whose roots are the roots' reciprocals).
