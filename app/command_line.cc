@@ -15,6 +15,7 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
   if (!arguments.empty()) {
     const std::string_view command = arguments.front();
     if (command == "divide") line.action = CommandLine::Action::kDivide;
+    if (command == "factor") line.action = CommandLine::Action::kFactor;
     if (command == "sheet") line.action = CommandLine::Action::kSheet;
     if (command == "generate") line.action = CommandLine::Action::kGenerate;
     if (command == "practice") line.action = CommandLine::Action::kPractice;
@@ -51,11 +52,8 @@ CommandLine read_command_line(std::span<const std::string_view> arguments) {
 // A screen's worth: the whole story is in the manual page, and each command
 // tells its own with --help.
 std::string usage_text() {
-  return "Usage: synthdiv [--steps]\n"
-         "       synthdiv divide [--steps] POLYNOMIAL ROOT...\n"
-         "       synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-\n"
-         "       synthdiv generate N [--seed S] [--degree D] [--roots K] [--range A..B]\n"
-         "                           [--leading L | --leading A..B]\n"
+  return "Usage: synthdiv [--steps]              the full-screen program\n"
+         "       synthdiv COMMAND [OPTIONS] ...  a command ('synthdiv COMMAND --help')\n"
          "\n"
          "Shows the synthetic division of a polynomial by (x - r), full screen. Type\n"
          "the coefficients highest power first, each ended by Enter, and an empty\n"
@@ -65,13 +63,15 @@ std::string usage_text() {
          "TERM=dumb, each screen is printed as plain text:\n"
          "  printf '1\\n-6\\n11\\n-6\\n\\n2\\n\\n\\n' | synthdiv\n"
          "\n"
-         "  divide         the screen of each division, from the command line\n"
-         "  sheet          a worksheet to print, with its answer key, from a file\n"
-         "  generate       problems with whole roots to order, for sheet\n"
-         "  practice       a division to fill in box by box, each answer checked at once\n"
-         "  --steps        the steps in words after each screen, where screens are\n"
-         "                 printed as text\n"
-         "  -h, --help     show this text and exit; 'synthdiv COMMAND --help' for one\n"
+         "Commands:\n"
+         "  divide POLYNOMIAL ROOT...  each division's screen; --exact for fractions\n"
+         "  factor POLYNOMIAL          every rational root by synthetic division\n"
+         "  practice POLYNOMIAL ROOT   a division to fill in, each box checked at once\n"
+         "  sheet FILE                 a worksheet to print, with its answer key\n"
+         "  generate N                 problems with whole roots to order, for sheet\n"
+         "\n"
+         "  --steps        the steps in words after each screen printed as text\n"
+         "  -h, --help     show this text and exit\n"
          "  -V, --version  show the version and exit\n"
          "\n"
          "The manual: man synthdiv\n";

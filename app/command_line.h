@@ -13,10 +13,10 @@ namespace synthdiv::app {
 // the terminal or in text mode, with --steps in text mode only; the two
 // conventions every user tries first are answered without touching the
 // terminal, and anything else is refused the same way. A command's own
-// arguments are its business: "divide", "sheet", "generate" and
-// "practice" read them themselves.
+// arguments are its business: "divide", "factor", "practice", "sheet" and
+// "generate" read them themselves.
 struct CommandLine {
-  enum class Action { kRun, kHelp, kVersion, kRefuse, kDivide, kSheet, kGenerate, kPractice };
+  enum class Action { kRun, kHelp, kVersion, kRefuse, kDivide, kSheet, kGenerate, kPractice, kFactor };
   Action action = Action::kRun;
   bool steps = false;   // kRun: the steps in words after each division's screen
   std::string refused;  // the first argument that is not understood

@@ -37,6 +37,7 @@ TEST(CommandLine, WhatEachLineAsksFor) {
            Row{{"divide"}, Action::kDivide, ""},
            Row{{"sheet", "--help"}, Action::kSheet, ""},
            Row{{"generate", "12"}, Action::kGenerate, ""},
+           Row{{"factor", "x^2 - 1"}, Action::kFactor, ""},
            Row{{"--help", "sheet"}, Action::kRefuse, "sheet"},
        }) {
     const CommandLine line = read(row.arguments);

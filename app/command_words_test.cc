@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
+#include "app/factor_command.h"
 #include "app/generate_command.h"
 #include "app/sheet_command.h"
 #include "tests/doubles/gathered_output.h"
@@ -59,7 +60,13 @@ TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
     return run_generate_command(std::vector<std::string_view>{"--help", "--bogus"}, [] { return 0; }, write);
   });
   EXPECT_EQ(generate.output, generate_usage_text());
-  for (const std::string& text : {usage_text(), divide_usage_text(), sheet_usage_text(), generate_usage_text()}) {
+  const auto factor = gathered([](const WriteText& write) {
+    return run_factor_command(std::vector<std::string_view>{"x", "--help"}, console::GlyphTable{},
+                              division::kUtf8Signs, write);
+  });
+  EXPECT_EQ(factor.output, factor_usage_text());
+  for (const std::string& text :
+       {usage_text(), divide_usage_text(), sheet_usage_text(), generate_usage_text(), factor_usage_text()}) {
     std::size_t lines = 0;
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
       ++lines;
@@ -70,7 +77,7 @@ TEST(CommandWords, EveryHelpIsItsCommandsAndFitsAScreen) {
 }
 
 TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
-  for (const char* command : {"divide", "sheet", "generate"}) {
+  for (const char* command : {"divide", "sheet", "generate", "factor"}) {
     const std::vector<std::string_view> arguments = {"1", "--bogus"};
     const std::string expected =
         "synthdiv: unknown option '--bogus' for " + std::string(command) + " (try 'synthdiv " + command + " --help')\n";
@@ -79,6 +86,9 @@ TEST(CommandWords, EachCommandsMistakesPointToItsOwnHelp) {
     if (std::string_view(command) == "divide") result = run_divide_command(arguments, console::GlyphTable{}, write);
     if (std::string_view(command) == "sheet") result = run_sheet_command(arguments, {}, {}, {}, true, write);
     if (std::string_view(command) == "generate") result = run_generate_command(arguments, [] { return 0; }, write);
+    if (std::string_view(command) == "factor") {
+      result = run_factor_command(arguments, console::GlyphTable{}, division::kUtf8Signs, write);
+    }
     EXPECT_EQ(result.error, expected);
     EXPECT_EQ(result.status, kUsageStatus);
   }

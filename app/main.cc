@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/divide_command.h"
+#include "app/factor_command.h"
 #include "app/generate_command.h"
 #include "app/practice_command.h"
 #include "app/practice_session.h"
@@ -112,6 +113,17 @@ worksheet::NextLine open_problem_file(std::string_view path, std::size_t longest
     }
     return {Kind::kFailed, reader->line()};
   };
+}
+
+// synthdiv factor: as divide prints, the roots' ± and √ too where the
+// locale is UTF-8, and +/- and sqrt() elsewhere.
+int run_factor(std::span<const std::string_view> arguments) {
+  const bool utf8 = devices::codeset_of_environment() == devices::Codeset::kUtf8;
+  const console::GlyphTable glyphs =
+      devices::glyph_table(utf8 ? devices::GlyphEncoding::kUtf8 : devices::GlyphEncoding::kAscii);
+  const division::RadicalSigns& signs = utf8 ? division::kUtf8Signs : division::kAsciiSigns;
+  return run_command(
+      [&](const app::WriteText& write) { return app::run_factor_command(arguments, glyphs, signs, write); });
 }
 
 // synthdiv sheet: the page in UTF-8, its charset; the text in the glyphs
@@ -228,6 +240,8 @@ int main(int argc, char** argv) {
       return app::kUsageStatus;
     case app::CommandLine::Action::kDivide:
       return run_divide(line.command_arguments);
+    case app::CommandLine::Action::kFactor:
+      return run_factor(line.command_arguments);
     case app::CommandLine::Action::kSheet:
       return run_sheet(line.command_arguments);
     case app::CommandLine::Action::kGenerate:

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark binary of a build, one after the other.
+# Runs every benchmark binary of a build, one after the other; factor_bench
+# runs sympy beside it (factor_baseline.py) where python3-sympy is installed.
 #   bench/run_all.sh <build-dir> [benchmark flags...]
 set -euo pipefail
 if [[ $# -lt 1 ]]; then

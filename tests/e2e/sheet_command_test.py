@@ -113,7 +113,7 @@ def main(program):
     check("generate's file makes a sheet from standard input", status == 0 and page.count('<section class="problem') == 12)
     for command in (["sheet", "--help"], ["generate", "--help"], ["--help"]):
         status, out, _ = run([program, *command])
-        check(f"{command} shows the usage", status == 0 and "synthdiv sheet" in out and "synthdiv generate" in out)
+        check(f"{command} shows the usage", status == 0 and "sheet" in out and "generate" in out and "Usage: synthdiv" in out)
 
     check_unread_notice(program, check)
 
