@@ -223,9 +223,17 @@ document.addEventListener('keydown', (event) => {
 });
 
 // Touch keyboards may send Backspace and Enter only as editing of the
-// emulator's hidden text field, which the emulator leaves alone; a real key
-// press was handled, and cancelled, before this is asked.
+// emulator's hidden text field, which the emulator leaves alone. A key the
+// emulator did turn into bytes on its keydown may come here too: in
+// screen-reader mode it leaves the keydown to the browser, so that the text
+// field changes and a screen reader reads the change out, and a Backspace
+// then edits the field as well. That edit is the same key, already sent.
+let keySent = false;
+document.addEventListener('keydown', () => { keySent = false; }, true);
+document.addEventListener('keyup', () => { keySent = false; }, true);
+terminal.onKey(() => { keySent = true; });
 terminal.textarea.addEventListener('beforeinput', (event) => {
+  if (keySent) return;
   const bytes = {deleteContentBackward: '\x7f', insertLineBreak: '\r', insertParagraph: '\r'}[event.inputType];
   if (!bytes) return;
   event.preventDefault();

@@ -138,6 +138,30 @@ test('keys reach the program after a click on the help text, and without focus',
   await page.close();
 });
 
+test('each key is taken once and echoed within its own event, a Backspace as a digit', async () => {
+  const {page} = await openPage(session);
+  // A task queued as a key goes down runs once the browser has handled the
+  // key; an echo still waiting then is one the browser draws a frame late.
+  await page.evaluate(() => {
+    window.echoes = [];
+    document.addEventListener('keydown', (event) => {
+      setTimeout(() => window.echoes.push(`${event.key} ${window.synthdivPage.idle() ? 'echoed' : 'waiting'}`));
+    }, true);
+  });
+  const keys = '123\b4\b\b←\n';
+  for (const key of keys) {
+    await press(page, key);
+    await settled(page);
+  }
+  await page.waitForFunction((count) => window.echoes.length === count, {timeout: 10000}, keys.length);
+  const names = {'\b': 'Backspace', '←': 'ArrowLeft', '\n': 'Enter'};
+  assert.deepEqual(await page.evaluate(() => window.echoes), [...keys].map((key) => `${names[key] ?? key} echoed`));
+  for (const key of '\n5\n') await press(page, key);
+  await settled(page);
+  assert.equal(await screenText(page), nativeSnapshots(keys + '\n5\n')[0]);
+  await page.close();
+});
+
 test('on a touch screen a tap gives the keys to the terminal, and editing keys work', async () => {
   const {page} = await openPage(session, '/', {width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
   await page.evaluate(() => document.activeElement.blur());
