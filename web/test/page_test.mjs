@@ -240,8 +240,13 @@ test('the end hides the cursor', async () => {
   await page.close();
 });
 
-test('the accessibility checker finds nothing serious', async () => {
+test('the accessibility checker finds nothing serious, and a screen reader has the rows', async () => {
   const {page} = await openPage(session);
+  // The emulator fills a screen reader's rows at most once a second.
+  const tree = '.xterm-accessibility-tree';
+  await page.waitForFunction((tree) => document.querySelector(tree)?.textContent.trim(), {timeout: 5000}, tree);
+  const rows = await page.$$eval(`${tree} > div`, (items) => items.map((item) => item.textContent.replace(/\s+$/, '')));
+  assert.deepEqual(rows.join('\n').replace(/\s+$/, '') + '\n', firstScreen());
   const require = createRequire(import.meta.url);
   await page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
   const {violations} = await page.evaluate(() => window.axe.run());
