@@ -224,7 +224,8 @@ function shrinkToFit() {
 
 // The emulator's 80x25 cells at its font size, before it has drawn any: a
 // cell is one character's advance wide and its font's ascent and descent
-// high, in whole device pixels.
+// high, in whole device pixels (a browser that does not give the font's
+// ascent and descent gets a usual line height, and the width check after).
 function reckonedScreen() {
   const context = document.createElement('canvas').getContext('2d');
   const size = terminal.options.fontSize;
