@@ -1,6 +1,7 @@
 // The page as a user meets it, in a headless chromium: opened as a file,
-// reloaded offline, on narrow windows and touch screens, with the focus
-// elsewhere, under a long paste, and through an accessibility checker.
+// reloaded offline, updated by a new build copied onto its server file by
+// file, on narrow windows and touch screens, with the focus elsewhere, key
+// by key, under a long paste, and through an accessibility checker.
 // Screenshots at a phone's width and a desktop's go to the output folder.
 //   node page_test.mjs <page folder> <native synthdiv> <output folder>
 // Exits 77 when no chromium is installed.
