@@ -11,17 +11,18 @@ const terminal = new Terminal({
   fontFamily: 'monospace',
   fontSize: FONT_SIZE,
   cursorBlink: true,
-  // The emulator keeps its rows in an accessibility tree for screen readers.
-  screenReaderMode: true,
   // Light grey on black, the program's one colour pair.
   theme: {background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa'},
 });
 const terminalBox = document.getElementById('terminal');
+const screenBox = document.getElementById('screen');
+// Sized before it opens, so that it is laid out and drawn at that size once.
+fitTerminal();
 terminal.open(terminalBox);
+shrinkToFit();
 terminal.textarea.setAttribute('aria-label', 'Keys for the program');
 terminal.focus();
 
-const screenBox = document.getElementById('screen');
 const problemNote = document.getElementById('problem');
 const endedNote = document.getElementById('ended');
 const endedText = document.getElementById('ended-text');
@@ -89,7 +90,10 @@ class Run {
     terminal.write(bytes, () => {
       this.writes -= 1;
       timings.lastFrame = performance.now();
-      if (timings.firstScreen === null) timings.firstScreen = timings.lastFrame;
+      if (timings.firstScreen === null) {
+        timings.firstScreen = timings.lastFrame;
+        readScreenLater();
+      }
     });
   }
 
@@ -133,6 +137,20 @@ class Run {
 }
 
 let run = null;
+
+// The emulator keeps its rows in an accessibility tree for screen readers,
+// and a live region that reads out what it writes from then on. Both come
+// just after the first screen is drawn, built from the screen as it then
+// stands, so that opening the emulator does not wait for them: a frame
+// later, long before anyone could have read or typed anything on it.
+let screenReadable = false;
+function readScreenLater() {
+  requestAnimationFrame(() => setTimeout(() => {
+    terminal.options.screenReaderMode = true;
+    screenReadable = true;
+  }));
+}
+
 // When the first screen stood in the emulator (from the page's start) and
 // when the last key went down and the last frame was parsed, in ms.
 const timings = {firstScreen: null, lastKey: null, lastFrame: null};
@@ -152,7 +170,7 @@ function showProblem(text) {
 async function start() {
   endedNote.hidden = true;
   window.synthdivStepsPanel.show('');
-  terminal.reset();
+  if (run) terminal.reset();  // the last run's screen and modes; a new emulator has none
   run = new Run();
   const thisRun = run;
   try {
@@ -172,24 +190,50 @@ async function start() {
   terminal.focus();
 }
 
-// The emulator at a font size that shows all 80x25 cells in the box's width
-// and the window's height; its cells scale with the font, but not exactly,
-// so the size is checked after each step down.
+// The room for the emulator's screen: the box's width and the window's
+// height, less the box's frame. Before the emulator opens, the box holds
+// only its frame.
+function roomForScreen(screen) {
+  const frameWidth = terminalBox.offsetWidth - (screen ? screen.offsetWidth : 0);
+  const frameHeight = terminalBox.offsetHeight - (screen ? screen.offsetHeight : 0);
+  const top = terminalBox.getBoundingClientRect().top + window.scrollY;
+  return {width: screenBox.clientWidth - frameWidth, height: window.innerHeight - top - frameHeight - 8};
+}
+
+// The emulator at a font size that shows all 80x25 cells in that room.
+// Before it opens, its cells are reckoned from the font's measure of one
+// character, as the emulator itself measures it.
 function fitTerminal() {
   const screen = terminalBox.querySelector('.xterm-screen');
-  if (!screen) return;
-  const frame = terminalBox.offsetWidth - screen.offsetWidth;
-  const width = screenBox.clientWidth - frame;
-  const top = terminalBox.getBoundingClientRect().top + window.scrollY;
-  const height = window.innerHeight - top - (terminalBox.offsetHeight - screen.offsetHeight) - 8;
-  const measured = screen.getBoundingClientRect();
-  const scale = Math.min(width / measured.width, height / measured.height);
-  let size = Math.max(4, Math.floor(terminal.options.fontSize * scale * 10) / 10);
-  terminal.options.fontSize = size;
-  for (let i = 0; i < 20 && size > 4 && screen.getBoundingClientRect().width > width; i++) {
-    size = Math.round((size - 0.2) * 10) / 10;
-    terminal.options.fontSize = size;
+  const room = roomForScreen(screen);
+  const measured = screen ? screen.getBoundingClientRect() : reckonedScreen();
+  const scale = Math.min(room.width / measured.width, room.height / measured.height);
+  terminal.options.fontSize = Math.max(4, Math.floor(terminal.options.fontSize * scale * 10) / 10);
+  if (screen) shrinkToFit();
+}
+
+// The emulator's cells scale with the font, but not exactly, so the size
+// steps down until the screen is no wider than its room.
+function shrinkToFit() {
+  const screen = terminalBox.querySelector('.xterm-screen');
+  const {width} = roomForScreen(screen);
+  for (let i = 0; i < 20 && terminal.options.fontSize > 4 && screen.getBoundingClientRect().width > width; i++) {
+    terminal.options.fontSize = Math.round((terminal.options.fontSize - 0.2) * 10) / 10;
   }
+}
+
+// The emulator's 80x25 cells at its font size, before it has drawn any: a
+// cell is one character's advance wide and its font's ascent and descent
+// high, in whole device pixels (a browser that does not give the font's
+// ascent and descent gets a usual line height, and the width check after).
+function reckonedScreen() {
+  const context = document.createElement('canvas').getContext('2d');
+  const size = terminal.options.fontSize;
+  context.font = `${size}px ${terminal.options.fontFamily}`;
+  const metrics = context.measureText('W');
+  const ratio = window.devicePixelRatio;
+  const height = (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) || size * 1.2;
+  return {width: terminal.cols * metrics.width, height: terminal.rows * Math.ceil(height * ratio) / ratio};
 }
 
 // A click anywhere but on a link or the button gives the keys back to the
@@ -223,9 +267,17 @@ document.addEventListener('keydown', (event) => {
 });
 
 // Touch keyboards may send Backspace and Enter only as editing of the
-// emulator's hidden text field, which the emulator leaves alone; a real key
-// press was handled, and cancelled, before this is asked.
+// emulator's hidden text field, which the emulator leaves alone. A key the
+// emulator did turn into bytes on its keydown may come here too: in
+// screen-reader mode it leaves the keydown to the browser, so that the text
+// field changes and a screen reader reads the change out, and a Backspace
+// then edits the field as well. That edit is the same key, already sent.
+let keySent = false;
+document.addEventListener('keydown', () => { keySent = false; }, true);
+document.addEventListener('keyup', () => { keySent = false; }, true);
+terminal.onKey(() => { keySent = true; });
 terminal.textarea.addEventListener('beforeinput', (event) => {
+  if (keySent) return;
   const bytes = {deleteContentBackward: '\x7f', insertLineBreak: '\r', insertParagraph: '\r'}[event.inputType];
   if (!bytes) return;
   event.preventDefault();
@@ -236,10 +288,11 @@ terminal.onData((data) => { if (run) run.type(encoder.encode(data)); });
 againButton.addEventListener('click', () => { start(); });
 window.addEventListener('resize', fitTerminal);
 
-// For the page's own tests: what the program is doing, and the screen as
-// the emulator holds it.
+// For the page's own tests: what the program is doing (idle once nothing is
+// left to do before the next key, the screen reader's rows included), and
+// the screen as the emulator holds it.
 window.synthdivPage = {
-  idle: () => run !== null && run.idle(),
+  idle: () => run !== null && run.idle() && screenReadable,
   waiting: () => (run === null ? null : run.ended ? 'ended' : run.waiting),
   rows: () => {
     const buffer = terminal.buffer.active;
@@ -252,7 +305,6 @@ window.synthdivPage = {
   steps: () => window.synthdivStepsPanel.text(),
 };
 
-fitTerminal();
 if (typeof WebAssembly !== 'object' || typeof createSynthdiv !== 'function') {
   showProblem('This browser cannot run the program: it needs WebAssembly, which every recent browser, on a computer or a phone, has.');
 } else {

@@ -35,6 +35,8 @@ const FLOOR_PAGE = `<!doctype html>
 
 const openFloor = (session) => openPage(session, '/floor.html');
 
+const median = (samples) => [...samples].sort((a, b) => a - b)[Math.floor(samples.length / 2)];
+
 function summary(samples) {
   const sorted = [...samples].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -55,15 +57,17 @@ async function firstScreens(session) {
   return [program, floor];
 }
 
+// Digits and Backspaces in turn, so the line never fills; each kind of key
+// on its own, since a Backspace takes another path through the emulator.
 async function echoes(session, open) {
   const {page} = await open(session);
-  const samples = [];
+  const samples = {digit: [], backspace: []};
   for (let i = 0; i < Number(keys); i++) {
-    // Digits and Backspaces in turn, so the line never fills.
-    await press(page, i % 2 === 0 ? String(i % 10) : '\b');
+    const digit = i % 2 === 0;
+    await press(page, digit ? String(i % 10) : '\b');
     await settled(page);
     const {lastKey, lastFrame} = await page.evaluate(() => window.synthdivPage.timings());
-    samples.push(lastFrame - lastKey);
+    samples[digit ? 'digit' : 'backspace'].push(lastFrame - lastKey);
   }
   await page.close();
   return samples;
@@ -71,15 +75,20 @@ async function echoes(session, open) {
 
 const session = await openBrowser(pageFolder, chromiumPath(), {'/floor.html': FLOOR_PAGE});
 try {
+  const [program, floor] = await firstScreens(session);
+  const programEchoes = await echoes(session, openPage);
+  const floorEchoes = await echoes(session, openFloor);
   const rows = [
-    ['page start to first screen, ms', ...(await firstScreens(session))],
-    ['key down to echo parsed, ms', await echoes(session, openPage), await echoes(session, openFloor)],
+    ['page start to first screen, ms', program, floor],
+    ['digit down to echo parsed, ms', programEchoes.digit, floorEchoes.digit],
+    ['Backspace down to echo parsed, ms', programEchoes.backspace, floorEchoes.backspace],
   ];
   for (const [what, program, floor] of rows) {
     console.log(`${what} (n=${program.length})`);
     console.log(`  synthdiv:        ${summary(program)}`);
     console.log(`  emulator alone:  ${summary(floor)}`);
   }
+  console.log(`first screen, synthdiv against the emulator alone: ${(median(program) / median(floor)).toFixed(2)}x (medians)`);
 } finally {
   await session.close();
 }

@@ -1,16 +1,17 @@
 // The page as a user meets it, in a headless chromium: opened as a file,
-// reloaded offline, on narrow windows and touch screens, with the focus
-// elsewhere, under a long paste, and through an accessibility checker.
+// reloaded offline, updated by a new build copied onto its server file by
+// file, on narrow windows and touch screens, with the focus elsewhere, key
+// by key, under a long paste, and through an accessibility checker.
 // Screenshots at a phone's width and a desktop's go to the output folder.
 //   node page_test.mjs <page folder> <native synthdiv> <output folder>
 // Exits 77 when no chromium is installed.
 import {spawnSync} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
-import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
+import {appendFile, copyFile, cp, mkdtemp, readFile, readdir, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {createRequire} from 'node:module';
-import {join, resolve} from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {extname, join, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {test, after, before} from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -18,6 +19,7 @@ import {chromiumPath, headlessInput, openBrowser, openPage, press, screenText, s
 import {serve} from './static_server.mjs';
 
 const [pageFolder, nativeProgram, outputFolder] = process.argv.slice(2);
+const webSource = fileURLToPath(new URL('..', import.meta.url));
 const executablePath = chromiumPath();
 if (!executablePath) {
   console.log('chromium is not installed; skipping the page test');
@@ -69,34 +71,92 @@ test('once loaded over http, the page reloads offline', async () => {
   await page.close();
 });
 
-test('a new build replaces every kept file at once', async () => {
-  const folder = await mkdtemp(join(tmpdir(), 'synthdiv-page-'));
-  await cp(pageFolder, folder, {recursive: true});
-  const server = await serve(folder);
-  const {page} = await openPage(session, `${server.origin}/`);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
-  const kept = () => page.evaluate(async () => {
-    const names = await caches.keys();
-    const script = await (await caches.open(names[0])).match('page.js');
-    return {names, script: script && (await script.text()).slice(-40)};
-  });
-  const before = await kept();
-  assert.equal(before.names.length, 1);
+// The next build of the page in `folder`: every text file with a line of
+// its own, so that every digest changes, and its worker stamped by the
+// build's own script. Returns each file's contents in both builds.
+async function nextBuild(folder, into) {
+  await cp(folder, into, {recursive: true});
+  const marks = {'.js': '\n// the next build\n', '.css': '\n/* the next build */\n', '.html': '\n<!-- the next build -->\n', '.svg': '\n<!-- the next build -->\n'};
+  const kept = (await readdir(into)).filter((name) => name !== 'service_worker.js');
+  for (const name of kept) {
+    if (marks[extname(name)]) await appendFile(join(into, name), marks[extname(name)]);
+  }
+  const stamp = spawnSync(process.env.CMAKE ?? 'cmake', [
+    `-DTEMPLATE=${join(webSource, 'page', 'service_worker.js')}`,
+    `-DOUTPUT=${join(into, 'service_worker.js')}`,
+    `-DFILES=${kept.map((name) => join(into, name)).join(';')}`,
+    '-P', join(webSource, 'stamp_service_worker.cmake'),
+  ]);
+  assert.equal(stamp.status, 0, `stamping the next build's worker: ${stamp.stderr}`);
+  const contents = async (dir) => Object.fromEntries(await Promise.all((await readdir(dir)).map(async (name) => [name, await readFile(join(dir, name))])));
+  return {old: await contents(folder), next: await contents(into)};
+}
 
-  // The next build: another page script, so another digest in the worker.
-  const worker = join(folder, 'service_worker.js');
-  await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
-  await writeFile(join(folder, 'page.js'), (await readFile(join(folder, 'page.js'), 'utf8')) + '// the next build\n');
-  await page.reload();
-  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.endsWith(' next')), {timeout: 10000});
-  await page.waitForFunction(async () => (await caches.keys()).length === 1, {timeout: 10000});
-  const after = await kept();
-  assert.ok(after.names[0].endsWith(' next'), after.names[0]);
-  assert.ok(after.script.endsWith('// the next build\n'), 'the new cache holds the old page script');
-  await page.close();
-  await server.close();
-  await rm(folder, {recursive: true, force: true});
-});
+// A new build copied onto the server file by file while the page is in use,
+// reloading it after each file: the worker first, the worst case, and in
+// name order, as rsync copies a folder, which puts the worker after the page
+// script but before the program and the emulator.
+for (const [order, first] of [['the worker first', ['service_worker.js']], ['in name order', []]]) {
+  test(`a new build copied in file by file, ${order}, never runs mixed with the old`, async () => {
+    const served = await mkdtemp(join(tmpdir(), 'synthdiv-page-'));
+    const next = await mkdtemp(join(tmpdir(), 'synthdiv-next-'));
+    await cp(pageFolder, served, {recursive: true});
+    const builds = await nextBuild(served, next);
+    const names = [...first, ...Object.keys(builds.next).sort().filter((name) => !first.includes(name))];
+    const server = await serve(served);
+    const {page} = await openPage(session, `${server.origin}/`);
+    try {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+      const oldCaches = await page.evaluate(() => caches.keys());
+
+      // Reloads the page, then lets the worker try the server's files as the
+      // browser does on a load; says which build each file the page got is.
+      const load = async () => {
+        const bodies = [];
+        const record = (response) => {
+          const path = new URL(response.url()).pathname;
+          const name = path === '/' ? 'index.html' : path.slice(1);
+          if (response.url().startsWith(server.origin) && name in builds.next) bodies.push(response.buffer().then((body) => [name, body]));
+        };
+        page.on('response', record);
+        await page.reload();
+        await settled(page);
+        page.off('response', record);
+        await page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          await registration.update().catch(() => {});
+          const worker = registration.installing;
+          if (worker) await new Promise((done) => worker.addEventListener('statechange', () => worker.state !== 'installing' && done()));
+        });
+        const seen = {};
+        for (const [name, body] of await Promise.all(bodies)) {
+          const from = ['old', 'next'].filter((build) => builds[build][name]?.equals(body));
+          if (from.length !== 2) seen[name] = from[0] ?? 'neither';
+        }
+        return seen;
+      };
+
+      for (const name of names) {
+        await copyFile(join(next, name), join(served, name));
+        const seen = await load();
+        const mixed = new Set(Object.values(seen)).size > 1 || Object.values(seen).includes('neither');
+        assert.ok(!mixed, `with ${name} copied in: ${JSON.stringify(seen)}`);
+        if (name !== names[names.length - 1]) {
+          assert.deepEqual(await page.evaluate(() => caches.keys()), oldCaches, `with ${name} copied in, the kept build`);
+        }
+      }
+      // Every file in: the next build has taken over, whole, and the old one is gone.
+      await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {timeout: 10000}, oldCaches[0]);
+      const seen = await load();
+      assert.deepEqual([...new Set(Object.values(seen))], ['next'], JSON.stringify(seen));
+    } finally {
+      await page.close();
+      await server.close();
+      await rm(served, {recursive: true, force: true});
+      await rm(next, {recursive: true, force: true});
+    }
+  });
+}
 
 test('a browser that cannot run WebAssembly is told so', async () => {
   const page = await session.browser.newPage();
@@ -135,6 +195,30 @@ test('keys reach the program after a click on the help text, and without focus',
   for (const key of '\n-6\n11\n-6\n\n2\n') await press(page, key);
   await settled(page);
   assert.equal(await screenText(page), nativeSnapshots(division)[0]);
+  await page.close();
+});
+
+test('each key is taken once and echoed within its own event, a Backspace as a digit', async () => {
+  const {page} = await openPage(session);
+  // A task queued as a key goes down runs once the browser has handled the
+  // key; an echo still waiting then is one the browser draws a frame late.
+  await page.evaluate(() => {
+    window.echoes = [];
+    document.addEventListener('keydown', (event) => {
+      setTimeout(() => window.echoes.push(`${event.key} ${window.synthdivPage.idle() ? 'echoed' : 'waiting'}`));
+    }, true);
+  });
+  const keys = '123\b4\b\b←\n';
+  for (const key of keys) {
+    await press(page, key);
+    await settled(page);
+  }
+  await page.waitForFunction((count) => window.echoes.length === count, {timeout: 10000}, keys.length);
+  const names = {'\b': 'Backspace', '←': 'ArrowLeft', '\n': 'Enter'};
+  assert.deepEqual(await page.evaluate(() => window.echoes), [...keys].map((key) => `${names[key] ?? key} echoed`));
+  for (const key of '\n5\n') await press(page, key);
+  await settled(page);
+  assert.equal(await screenText(page), nativeSnapshots(keys + '\n5\n')[0]);
   await page.close();
 });
 
@@ -216,8 +300,13 @@ test('the end hides the cursor', async () => {
   await page.close();
 });
 
-test('the accessibility checker finds nothing serious', async () => {
+test('the accessibility checker finds nothing serious, and a screen reader has the rows', async () => {
   const {page} = await openPage(session);
+  // The emulator fills a screen reader's rows at most once a second.
+  const tree = '.xterm-accessibility-tree';
+  await page.waitForFunction((tree) => document.querySelector(tree)?.textContent.trim(), {timeout: 5000}, tree);
+  const rows = await page.$$eval(`${tree} > div`, (items) => items.map((item) => item.textContent.replace(/\s+$/, '')));
+  assert.deepEqual(rows.join('\n').replace(/\s+$/, '') + '\n', firstScreen());
   const require = createRequire(import.meta.url);
   await page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
   const {violations} = await page.evaluate(() => window.axe.run());

@@ -14,6 +14,13 @@ export const SESSIONS = [
     // Backspace on the empty root does nothing.
     cursors: [[3, 2, 11], [4, 2, 12], [9, 2, 18], [11, 2, 18], [12, 2, 19], [14, 2, 1], [17, 2, 1], [21, 2, 3], [24, 3, 1]],
   },
+  {
+    name: 'one character off for each Backspace',
+    keys: '123\b\n45\b\n\n26\b\n\n\n',
+    // "123", Backspace leaves "12": a Backspace taken twice would leave "1",
+    // then an empty second coefficient and an empty root.
+    cursors: [[4, 2, 12], [8, 2, 19]],
+  },
   {name: 'a second root', keys: '1\n0\n-1\n\n1\n\n-1\n\n\n'},
   {name: 'the empty root', keys: '\n5\n\n\n', cursors: [[1, 2, 10], [4, 2, 1], [5, 3, 1]]},
 ];
