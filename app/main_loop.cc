@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "division/entry_fields.h"
 #include "division/fatal_stop.h"
@@ -20,6 +21,8 @@ struct ProgramState {
   CoefficientList coefficients{};
   int count = 0;
   numtext::Real divisor_root = 0;
+  std::vector<std::string> typed;  // the coefficients' texts as entered
+  std::string typed_root;
   numtext::ArithmeticFaults faults;
 };
 
@@ -38,6 +41,7 @@ void enter_coefficients(console::Console& console, ProgramState& state) {
       return;
     }
     state.coefficients[static_cast<std::size_t>(state.count)] = division::value_of_number_text(text, state.faults);
+    state.typed.push_back(text);
     ++state.count;
   }
 }
@@ -48,9 +52,10 @@ void divide_until_empty_root(console::Console& console, ProgramState& state, con
     const std::string text = division::read_divisor_text(console);
     if (text.empty()) return;
     state.divisor_root = division::value_of_number_text(text, state.faults);
+    state.typed_root = text;
     const division::Division done = division::divide(state.coefficients, state.count, state.divisor_root, state.faults);
     division::draw_division_screen(console, done);
-    if (division_shown) division_shown(done);
+    if (division_shown) division_shown(done, TypedTexts{state.typed, state.typed_root});
     console.read_key();
     division::clear_to_title(console);
     division::draw_tableau_frame(console, state.coefficients, state.count, state.count);

@@ -7,7 +7,7 @@ TextModeSteps::TextModeSteps(console::Backend& keys, std::function<bool(std::str
     : keys_(keys), write_(std::move(write)), screen_text_(std::move(screen_text)) {}
 
 DivisionShown TextModeSteps::division_shown() {
-  return [this](const division::Division& division) { steps_ = steps_after_screen(division); };
+  return [this](const division::Division& division, const TypedTexts&) { steps_ = steps_after_screen(division); };
 }
 
 console::KeyEvent TextModeSteps::wait_for_key(const console::Screen& screen, console::Wait wait) {

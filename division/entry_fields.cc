@@ -31,4 +31,27 @@ numtext::Real value_of_number_text(std::string_view text, numtext::ArithmeticFau
   return value;
 }
 
+namespace {
+
+// The number a text begins with, as the entry fields find it, read exactly.
+std::optional<exact::WrittenNumber> exact_leading_number(std::string_view text) {
+  const std::size_t end = numtext::read_number(text).end;
+  if (end == 0) return exact::WrittenNumber{0, exact::Notation::kDecimal, ""};
+  const exact::NumberReading reading = exact::read_number(text.substr(0, end));
+  if (const auto* number = std::get_if<exact::WrittenNumber>(&reading)) return *number;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<exact::WrittenNumber> exact_value_of_number_text(std::string_view text) {
+  std::optional<exact::WrittenNumber> value = exact_leading_number(text);
+  const std::size_t slash = text.find('/');
+  if (!value || slash == std::string_view::npos) return value;
+  const std::optional<exact::WrittenNumber> divisor = exact_leading_number(text.substr(slash + 1));
+  if (!divisor) return std::nullopt;
+  if (divisor->value == 0) return value;  // the entry field keeps the part before the "/"
+  return exact::WrittenNumber{value->value / divisor->value, exact::Notation::kFraction, std::string(text)};
+}
+
 }  // namespace synthdiv::division

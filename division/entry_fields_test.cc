@@ -1,5 +1,7 @@
 #include "division/entry_fields.h"
 
+#include "exact/rational_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -57,6 +59,42 @@ TEST(EntryFields, DivisorFieldReadsAtColumnOne) {
   EXPECT_EQ(console.screen().row_bytes(2).substr(0, 3), "  7");
   EXPECT_EQ(console.screen().row, 3);
   EXPECT_EQ(console.screen().column, 1);
+}
+
+}  // namespace
+}  // namespace synthdiv::division
+
+namespace synthdiv::division {
+namespace {
+
+// Typed as the entry fields take it, read exactly: a fraction is a
+// fraction, a decimal its exact value, and the field's own rules stand.
+TEST(EntryFields, ExactValueOfNumberText) {
+  struct Row {
+    const char* text;
+    const char* value;  // fraction text; empty: no exact value
+    bool fraction;
+  };
+  for (const Row& row : {
+           Row{"1/3", "1/3", true},
+           Row{"0.1", "1/10", false},
+           Row{"-2.5e1", "-25", false},
+           Row{"12x", "12", false},      // the number it begins with
+           Row{"abc", "0", false},       // no number: 0
+           Row{"3/0", "3", false},       // a zero divisor keeps the numerator
+           Row{"12x/3", "4", true},      // over the number after the "/"
+           Row{"&HFFFF", "-1", false},
+           Row{"1e5000", "", false},     // past what the exact reading takes
+       }) {
+    const std::optional<exact::WrittenNumber> number = exact_value_of_number_text(row.text);
+    if (std::string(row.value).empty()) {
+      EXPECT_FALSE(number) << row.text;
+      continue;
+    }
+    ASSERT_TRUE(number) << row.text;
+    EXPECT_EQ(exact::fraction_text(number->value), row.value) << row.text;
+    EXPECT_EQ(number->notation == exact::Notation::kFraction, row.fraction) << row.text;
+  }
 }
 
 }  // namespace

@@ -108,13 +108,13 @@ class Run {
   // nothing when it goes on to the next root. They go to the panel with the
   // next frame drawn, so a paste, which draws only now and then, does not
   // rebuild the panel for every division it passes through.
-  steps(text) {
-    this.pendingSteps = text;
+  steps(text, exact) {
+    this.pendingSteps = {text, exact};
   }
 
   showSteps() {
     if (this.pendingSteps === null) return;
-    window.synthdivStepsPanel.show(this.pendingSteps);
+    window.synthdivStepsPanel.show(this.pendingSteps.text, this.pendingSteps.exact);
     this.pendingSteps = null;
   }
 
@@ -239,7 +239,7 @@ function reckonedScreen() {
 // A click anywhere but on a link or the button gives the keys back to the
 // terminal (unless it made a selection to copy), and a key typed while the
 // terminal lacks the focus goes to it all the same.
-const CONTROLS = 'a, button, input, select, textarea, summary, [contenteditable]';
+const CONTROLS = 'a, button, input, label, select, textarea, summary, [contenteditable]';
 document.addEventListener('click', (event) => {
   if (event.target.closest(CONTROLS)) return;
   if (!document.getSelection().isCollapsed) return;

@@ -1,7 +1,9 @@
 // Types each session into the page in a headless chromium and checks the
 // steps panel: at every result pause it holds the steps the native program
 // prints with --steps for the same keys, in a live region, and it is empty
-// whenever the program waits for a line.
+// whenever the program waits for a line. Asked for exact numbers, it holds
+// the steps the native divide --exact --steps prints, and the choice is
+// kept for the next visit.
 //   node steps_panel_test.mjs <page folder> <native synthdiv>
 // Exits 77 when no chromium is installed.
 import {spawnSync} from 'node:child_process';
@@ -48,3 +50,27 @@ for (const {name, keys} of SESSIONS) {
     await page.close();
   });
 }
+
+// The steps of divide --exact --steps, after the tableau.
+function nativeExactSteps(polynomial, root) {
+  const run = spawnSync(nativeProgram, ['divide', '--exact', '--steps', polynomial, root]);
+  assert.equal(run.status, 0, `native program: ${run.stderr}`);
+  const text = run.stdout.toString('utf8');
+  return text.slice(text.indexOf('\nDivide ') + 1);
+}
+
+test('the steps in exact numbers, a choice kept for the next visit', async () => {
+  const {page, errors} = await openPage(session);
+  for (const key of ['1', 'Enter', '0', 'Enter', '0', 'Enter', '-', '1', 'Enter', 'Enter', '1', '/', '3', 'Enter']) {
+    await press(page, key);
+  }
+  await settled(page);
+  const onScreen = await page.evaluate(() => window.synthdivPage.steps());
+  assert.match(onScreen, /-\.962962962962963/);
+  await page.click('input[value="exact"]');
+  assert.equal(await page.evaluate(() => window.synthdivPage.steps()), nativeExactSteps('1 0 0 -1', '1/3'));
+  await page.reload();
+  assert.equal(await page.$eval('input[value="exact"]', (choice) => choice.checked), true);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
