@@ -49,7 +49,9 @@ class BracketReader {
       const std::optional<numtext::Real> real = nearest_real(polynomial[power].value);
       if (!real) {
         // An infinity must never reach the tableau.
-        return PolynomialReading{{}, 0, like_terms(static_cast<long long>(power)) + " add up to a number out of range", {}, {}};
+        PolynomialReading refused;
+        refused.error = like_terms(static_cast<long long>(power)) + " add up to a number out of range";
+        return refused;
       }
       result.coefficients[k] = *real;
       result.written.push_back(polynomial[power]);
@@ -234,7 +236,9 @@ class BracketReader {
     if (!is_digit(peek())) return fail(quote(start, piece_end(i_)) + " has no whole power after \"^\"");
     const std::size_t digits_start = i_;
     std::uint64_t power = 0;
-    for (; is_digit(peek()); ++i_) power = std::min(power * 10 + static_cast<std::uint64_t>(peek() - '0'), kLargestPowerRead);
+    for (; is_digit(peek()); ++i_) {
+      power = std::min(power * 10 + static_cast<std::uint64_t>(peek() - '0'), kLargestPowerRead);
+    }
     if (power == kLargestPowerRead) power += static_cast<std::uint64_t>(text_[i_ - 1] - '0') % 2;
     if (peek() == '.' || peek() == '/') return fail(quote(start, piece_end(i_)) + ": a power is a whole number");
 
