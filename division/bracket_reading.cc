@@ -99,7 +99,12 @@ class BracketReader {
     error_ = degree_error(degree);
     return false;
   }
+  // Where working out failed: a number grew too long, or the whole took
+  // too much.
   bool fail_too_long(std::size_t start) {
+    if (work_.spent()) {
+      return fail(quote(0, text_.size()) + ": too much to work out exactly; smaller numbers or fewer terms would do");
+    }
     return fail(quote(start, i_) + ": worked out exactly it has more than " + std::to_string(exact::kMostDigits) +
                 " digits");
   }
@@ -143,7 +148,7 @@ class BracketReader {
       }
       ExactPolynomial product;
       if (!read_product(depth, product)) return false;
-      std::optional<ExactPolynomial> total = sum_of(sum, product, negative);
+      std::optional<ExactPolynomial> total = sum_of(sum, product, negative, work_);
       if (!total) return fail_too_long(start);
       sum = std::move(*total);
     }
@@ -163,7 +168,7 @@ class BracketReader {
       } else {
         const std::size_t degree = product.size() + factor.size() - 2;
         if (degree > kHighestDegree) return fail_degree(std::to_string(degree));
-        std::optional<ExactPolynomial> next = product_of(product, factor);
+        std::optional<ExactPolynomial> next = product_of(product, factor, work_);
         if (!next) return fail_too_long(start);
         product = std::move(*next);
       }
@@ -249,7 +254,7 @@ class BracketReader {
       while (first + 1 < i_ && text_[first] == '0') ++first;
       return fail_degree(times(text_.substr(first, i_ - first), static_cast<int>(base_degree)));
     }
-    std::optional<ExactPolynomial> result = power_of(factor, power);
+    std::optional<ExactPolynomial> result = power_of(factor, power, work_);
     if (!result) return fail_too_long(start);
     factor = std::move(*result);
     return true;
@@ -278,6 +283,7 @@ class BracketReader {
   std::size_t i_ = 0;
   int term_ = 0;
   std::string error_;
+  ExactWork work_;
 };
 
 }  // namespace

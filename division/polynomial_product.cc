@@ -31,37 +31,57 @@ bool any_fraction(const ExactPolynomial& polynomial) {
                      [](const WrittenNumber& number) { return number.notation == Notation::kFraction; });
 }
 
+// The size of a number in 64-bit words, numerator and denominator.
+std::uint64_t words(const Rational& value) {
+  const auto bits = [](const BigInteger& whole) {
+    return whole == 0 ? 0 : boost::multiprecision::msb(boost::multiprecision::abs(whole)) + 1;
+  };
+  return (bits(value.numerator()) + bits(value.denominator())) / 64 + 1;
+}
+
 }  // namespace
+
+bool ExactWork::step(const Rational& a, const Rational& b) { return step(words(a) + words(b)); }
+
+bool ExactWork::step(std::uint64_t words) {
+  left_ -= std::min(left_, words * words);
+  return left_ > 0;
+}
 
 ExactPolynomial constant_polynomial(const WrittenNumber& number) { return {{number.value, number.notation, ""}}; }
 
 ExactPolynomial polynomial_x() { return {{0, Notation::kDecimal, ""}, {1, Notation::kDecimal, ""}}; }
 
-std::optional<ExactPolynomial> sum_of(const ExactPolynomial& a, const ExactPolynomial& b, bool subtract) {
+std::optional<ExactPolynomial> sum_of(const ExactPolynomial& a, const ExactPolynomial& b, bool subtract,
+                                      ExactWork& work) {
   ExactPolynomial sum = a;
   sum.resize(std::max(a.size(), b.size()));
   for (std::size_t k = 0; k < b.size(); ++k) {
+    if (!work.step(sum[k].value, b[k].value)) return std::nullopt;
     sum[k].value += subtract ? -b[k].value : b[k].value;
     if (b[k].notation == Notation::kFraction) sum[k].notation = Notation::kFraction;
   }
   return if_it_fits(std::move(sum));
 }
 
-std::optional<ExactPolynomial> product_of(const ExactPolynomial& a, const ExactPolynomial& b) {
+std::optional<ExactPolynomial> product_of(const ExactPolynomial& a, const ExactPolynomial& b, ExactWork& work) {
   const Notation notation = any_fraction(a) || any_fraction(b) ? Notation::kFraction : Notation::kDecimal;
   ExactPolynomial product(a.size() + b.size() - 1, WrittenNumber{0, notation, ""});
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].value == 0) continue;
-    for (std::size_t j = 0; j < b.size(); ++j) product[i + j].value += a[i].value * b[j].value;
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      if (a[i].value == 0 || b[j].value == 0) continue;
+      if (!work.step(a[i].value, b[j].value)) return std::nullopt;
+      product[i + j].value += a[i].value * b[j].value;
+    }
   }
   return if_it_fits(std::move(product));
 }
 
-std::optional<ExactPolynomial> power_of(const ExactPolynomial& base, std::uint64_t power) {
+std::optional<ExactPolynomial> power_of(const ExactPolynomial& base, std::uint64_t power, ExactWork& work) {
   if (base.size() > 1) {
     ExactPolynomial result = constant_polynomial({1, Notation::kDecimal, ""});
     for (std::uint64_t k = 0; k < power; ++k) {
-      auto next = product_of(result, base);
+      auto next = product_of(result, base, work);
       if (!next) return std::nullopt;
       result = std::move(*next);
     }
@@ -74,17 +94,22 @@ std::optional<ExactPolynomial> power_of(const ExactPolynomial& base, std::uint64
   if (value == 0 || value == 1) return base;
   if (value == -1) return constant_polynomial({power % 2 == 0 ? 1 : -1, base[0].notation, ""});
   // |n|^p >= 2^(msb(n) p), and 2^33221 > 10^10000: a power past the bound
-  // by that alone is refused before it is taken, so that one of 99999999
-  // costs nothing.
+  // by that alone is refused before it is taken.
   constexpr std::uint64_t kBoundBits = exact::kMostDigits * 3322ULL / 1000 + 1;
   const auto surely_too_long = [power](const BigInteger& whole) {
     const std::uint64_t bits = boost::multiprecision::msb(boost::multiprecision::abs(whole));
     return bits != 0 && power >= (kBoundBits + bits - 1) / bits;
   };
   if (surely_too_long(value.numerator()) || surely_too_long(value.denominator())) return std::nullopt;
+  // A squaring or so for each bit of the power, each on about the
+  // result's size (the bound lets it be at most twice the digits).
+  const auto exponent = static_cast<unsigned>(power);
+  const std::uint64_t result_words = std::min<std::uint64_t>(words(value) * power, 2 * kBoundBits / 64 + 1);
+  for (unsigned k = exponent; k > 0; k /= 2) {
+    if (!work.step(result_words)) return std::nullopt;
+  }
   // Lowest terms stay lowest: no power of the numerator shares a factor
   // with one of the denominator.
-  const auto exponent = static_cast<unsigned>(power);
   const Rational result(boost::multiprecision::pow(value.numerator(), exponent),
                         boost::multiprecision::pow(value.denominator(), exponent));
   return if_it_fits(constant_polynomial({result, base[0].notation, ""}));

@@ -43,8 +43,9 @@ struct PolynomialReading {
 //   a bracket holding such a sum, x and a bracket with a whole power or
 //   none. Brackets nest up to 16 deep. It is all worked out exactly, and
 //   each real coefficient is the one nearest to its exact value. A power is
-//   held to the degree before it is worked out, and every number on the
-//   way to as many digits as an exact number keeps, so no text takes long.
+//   held to the degree before it is worked out, every number on the way to
+//   as many digits as an exact number keeps, and the whole to a bounded
+//   amount of work (polynomial_product.h), so no text takes long.
 // Degree 0 to 7, as the tableau holds eight coefficients. Text copied from
 // a document reads as typed: "x² − 1", "2·x", a no-break space, a leading
 // byte-order mark (plain_text.h). Errors name the bad text as given and

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "division/quoted_text.h"
 #include "exact/rational_text.h"
 #include "numtext/canonical_text.h"
 #include "numtext/real_bits.h"
@@ -159,6 +160,8 @@ TEST(PolynomialReading, ProductsWithBracketsAreExpandedExactly) {
            Row{"(x - 1)^0", {"1"}, {"1"}, "d"},
            Row{"(2)^10 x", {"1024", "0"}, {"1024", "0"}, "dd"},
            Row{"(-1)^99999999999999 x + (-1)^0", {"-1", "1"}, {"-1", "1"}, "dd"},
+           Row{"(x + 1e100)^2", {"1", "2" + std::string(100, '0'), "1" + std::string(200, '0')}, {"1", "2E+100", "1E+200"},
+               "ddd"},
            Row{"(1e-4000x)(1e2000)", {"1/" + std::string("1") + std::string(2000, '0'), "0"}, {"1E-2000", "0"}, "dd"},
        }) {
     const PolynomialReading reading = read_polynomial(row.text);
@@ -272,11 +275,27 @@ TEST(PolynomialReading, WhatBracketsAndCopiedTextCannotSayIsNamed) {
            Row{"x\u207B\u00B9 + 2", "\"x\u207B\u00B9\" has no whole power of x after \"^\" (term 1 of the polynomial)"},
            Row{"1 \u2212y", "\"\u2212y\" is not a number (coefficient 2 of the polynomial)"},
            Row{"x\u00B9\u2070", "degree 10 is more than the 7 the screen holds"},
+           // A message is one line, whatever the text holds.
+           Row{"x + 1,\r\n5x", R"-("1,  5x" is not a number (term 2 of the polynomial))-"},
        }) {
     const PolynomialReading reading = read_polynomial(row.text);
     EXPECT_EQ(reading.error, row.error) << row.text;
     EXPECT_EQ(reading.count == 0, !row.error.empty()) << row.text;
   }
+}
+
+// However a text is made, reading it is a bounded amount of work: big
+// numbers multiplied over and over run out of it, and say so.
+TEST(PolynomialReading, WorkingOutBracketsIsBounded) {
+  std::string text = "(x)";
+  for (int k = 0; k < 1000; ++k) text += "*1e4931*1e-4931";
+  EXPECT_EQ(read_polynomial(text).error,
+            division::quoted(text) + ": too much to work out exactly; smaller numbers or fewer terms would do (term 1 of the polynomial)");
+  // Small numbers take little: a long sum still reads.
+  std::string sum = "(x";
+  for (int k = 0; k < 20000; ++k) sum += " + 1";
+  sum += ")";
+  EXPECT_EQ(texts_of(read_polynomial(sum)), (std::vector<std::string>{"1", "20000"}));
 }
 
 TEST(PolynomialReading, StrictNumbersAreWhollyNumbers) {

@@ -40,12 +40,17 @@ inline std::string like_terms(long long power) {
 }
 
 // The text as given that plain.text()[begin, end) came from, without the
-// blanks around it, quoted for a message.
+// blanks around it, quoted for a message. A line break inside it is shown
+// as the blank it reads as, so that every message stays one line.
 inline std::string quoted_part(const PlainText& plain, std::size_t begin, std::size_t end) {
   const std::string& text = plain.text();
   while (begin < end && is_blank(text[begin])) ++begin;
   while (end > begin && is_blank(text[end - 1])) --end;
-  return quoted(plain.original(begin, end));
+  std::string part(plain.original(begin, end));
+  for (char& c : part) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return division::quoted(part);
 }
 
 }  // namespace synthdiv::division
