@@ -31,7 +31,7 @@ class ExactWork {
   bool spent() const { return left_ == 0; }
 
  private:
-  std::uint64_t left_ = std::uint64_t{1} << 25;
+  std::uint64_t left_ = std::uint64_t{1} << 23;
 };
 
 // Each of these is nullopt where the work is spent (work.spent() says so)
