@@ -31,13 +31,15 @@ bool any_fraction(const ExactPolynomial& polynomial) {
                      [](const WrittenNumber& number) { return number.notation == Notation::kFraction; });
 }
 
-// The size of a number in 64-bit words, numerator and denominator.
-std::uint64_t words(const Rational& value) {
-  const auto bits = [](const BigInteger& whole) {
+// The size of a number in bits, numerator and denominator, and in 64-bit
+// words.
+std::uint64_t bits(const Rational& value) {
+  const auto bits_of = [](const BigInteger& whole) -> std::uint64_t {
     return whole == 0 ? 0 : boost::multiprecision::msb(boost::multiprecision::abs(whole)) + 1;
   };
-  return (bits(value.numerator()) + bits(value.denominator())) / 64 + 1;
+  return bits_of(value.numerator()) + bits_of(value.denominator());
 }
+std::uint64_t words(const Rational& value) { return bits(value) / 64 + 1; }
 
 }  // namespace
 
@@ -101,13 +103,10 @@ std::optional<ExactPolynomial> power_of(const ExactPolynomial& base, std::uint64
     return bits != 0 && power >= (kBoundBits + bits - 1) / bits;
   };
   if (surely_too_long(value.numerator()) || surely_too_long(value.denominator())) return std::nullopt;
-  // A squaring or so for each bit of the power, each on about the
-  // result's size (the bound lets it be at most twice the digits).
+  // Squarings that double in size cost about as much as the last one, a
+  // step on the result's size.
   const auto exponent = static_cast<unsigned>(power);
-  const std::uint64_t result_words = std::min<std::uint64_t>(words(value) * power, 2 * kBoundBits / 64 + 1);
-  for (unsigned k = exponent; k > 0; k /= 2) {
-    if (!work.step(result_words)) return std::nullopt;
-  }
+  if (!work.step(bits(value) * power / 64 + 1)) return std::nullopt;
   // Lowest terms stay lowest: no power of the numerator shares a factor
   // with one of the denominator.
   const Rational result(boost::multiprecision::pow(value.numerator(), exponent),
