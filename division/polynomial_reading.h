@@ -42,7 +42,9 @@ struct PolynomialReading {
 //   between them; a factor is a number (only first, or after a "*"), x or
 //   a bracket holding such a sum, x and a bracket with a whole power or
 //   none. Brackets nest up to 16 deep. It is all worked out exactly, and
-//   each real coefficient is the one nearest to its exact value. A power is
+//   each real coefficient is the one nearest to its exact value, so a
+//   number that reads only as a real is an error here, not an exact_error.
+//   A power is
 //   held to the degree before it is worked out, every number on the way to
 //   as many digits as an exact number keeps, and the whole to a bounded
 //   amount of work (polynomial_product.h), so no text takes long.

@@ -77,13 +77,22 @@ void check_reading(std::string_view text, const division::PolynomialReading& pol
   if (polynomial.count == 0) return;
   FUZZ_CHECK(polynomial.written.size() == static_cast<std::size_t>(polynomial.count));
   const bool brackets = text.find_first_of("()") != std::string_view::npos;
+  // A list of coefficients reads each as one number both ways: where the
+  // exact one is 0 the real is, and a real that is not 0 has its sign. (A
+  // sum of terms may round away from 0 or to it.)
+  const bool list = !brackets && text.find_first_of("xX") == std::string_view::npos;
   for (int k = 0; k < polynomial.count; ++k) {
     const numtext::Real& real = polynomial.coefficients[static_cast<std::size_t>(k)];
+    const synthdiv::exact::Rational& exact = polynomial.written[static_cast<std::size_t>(k)].value;
     FUZZ_CHECK(numtext::is_finite_real(real));
-    FUZZ_CHECK(polynomial.written[static_cast<std::size_t>(k)].value.denominator() > 0);
+    FUZZ_CHECK(exact.denominator() > 0);
     if (brackets) {
-      const auto nearest = division::nearest_real(polynomial.written[static_cast<std::size_t>(k)].value);
+      const auto nearest = division::nearest_real(exact);
       FUZZ_CHECK(nearest && same_real(*nearest, real));
+    }
+    if (list && polynomial.exact_error.empty()) {
+      FUZZ_CHECK(exact.sign() != 0 || real == 0);
+      FUZZ_CHECK(real == 0 || (real < 0) == (exact.sign() < 0));
     }
   }
   // With brackets everything comes from the exact reading: it cannot fail alone.
