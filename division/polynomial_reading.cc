@@ -5,94 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "division/quoted_text.h"
+#include "division/bracket_reading.h"
+#include "division/plain_text.h"
+#include "division/polynomial_syntax.h"
 #include "numtext/arithmetic_faults.h"
-#include "numtext/number_reading.h"
 
 namespace synthdiv::division {
 namespace {
 
-constexpr int kHighestDegree = kMaxCoefficients - 1;
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_x(char c) { return c == 'x' || c == 'X'; }
-bool is_sign(char c) { return c == '+' || c == '-'; }
-// What a number can begin with once its sign is read.
-bool starts_number(char c) { return is_digit(c) || c == '.' || c == '&'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string degree_error(std::string_view degree) {
-  return "degree " + std::string(degree) + " is more than the " + std::to_string(kHighestDegree) +
-         " the screen holds";
-}
-
-// A number at the start of `text`, as far as it goes; nullopt when the text
-// holds none there.
-std::optional<numtext::NumberReading> number_at(std::string_view text) {
-  const numtext::NumberReading reading = numtext::read_number(text);
-  if (reading.end == 0) return std::nullopt;
-  return reading;
-}
-
-// a / b as the entry fields divide, but a zero divisor or a quotient out of
-// range is a problem, not a kept numerator.
-StrictNumber quotient(const numtext::Real& a, const numtext::Real& b) {
-  StrictNumber result;
-  numtext::ArithmeticFaults faults;
-  if (!numtext::assign_quotient(faults, result.value, a, b)) {
-    result.problem = b == 0 ? "divides by zero" : "is out of range";
-  }
-  return result;
-}
-
-constexpr std::string_view kTooLarge = "is larger than the largest number the program reads, just under 1E+4932";
-
-// The exact reading of a number's text, into `number`.
-void read_exactly(std::string_view text, StrictNumber& number) {
-  const exact::NumberReading reading = exact::read_number(text);
-  if (const auto* written = std::get_if<exact::WrittenNumber>(&reading)) {
-    number.written = *written;
-  } else {
-    number.exact_error = std::get<exact::ReadingError>(reading).message;
-  }
-}
-
-// A number, or a fraction of two, from text[i] on; moves i past it.
-// nullopt when no number starts there.
-std::optional<StrictNumber> read_number_or_fraction(std::string_view text, std::size_t& i) {
-  const std::size_t start = i;
-  const auto numerator = number_at(text.substr(i));
-  if (!numerator) return std::nullopt;
-  i += numerator->end;
-  // Where the entry fields would stand in 2^127, a strict reading refuses.
-  const StrictNumber too_large{0, std::string(kTooLarge), {}, {}};
-  std::optional<StrictNumber> number;
-  if (i >= text.size() || text[i] != '/') {
-    number = numerator->too_large ? too_large : StrictNumber{numerator->value, "", {}, {}};
-  } else {
-    // The part after the "/" follows it at once: "3/ 4" is not a fraction.
-    const std::string_view rest = text.substr(i + 1);
-    if (rest.empty() || !(starts_number(rest.front()) || is_sign(rest.front()))) return std::nullopt;
-    const auto denominator = number_at(rest);
-    if (!denominator) return std::nullopt;
-    i += 1 + denominator->end;
-    number = numerator->too_large || denominator->too_large ? too_large
-                                                            : quotient(numerator->value, denominator->value);
-  }
-  if (number->problem.empty()) read_exactly(trimmed(text.substr(start, i - start)), *number);
-  return number;
-}
-
 // ----- The coefficients form: "1 -6 11 -6", "1,-6,11,-6"
 
 // Coefficients stand apart by blanks, with at most one comma between two.
-PolynomialReading read_coefficient_list(std::string_view text) {
+PolynomialReading read_coefficient_list(const PlainText& plain) {
+  const std::string_view text = plain.text();
   PolynomialReading result;
   std::vector<numtext::Real> values;
   std::size_t i = 0;
@@ -102,19 +27,17 @@ PolynomialReading read_coefficient_list(std::string_view text) {
     const bool first = values.empty();
     const bool last = i >= text.size();
     if (commas > 1 || (commas == 1 && (first || last))) {
-      result.error = division::quoted(trimmed(text)) + " has an empty coefficient (coefficient " +
-                     std::to_string(values.size() + 1) +
-                     " of the polynomial)";
+      result.error = quoted_part(plain, 0, text.size()) + " has an empty coefficient (coefficient " +
+                     std::to_string(values.size() + 1) + " of the polynomial)";
       return result;
     }
     if (last) break;
     const std::size_t start = i;
     while (i < text.size() && !is_blank(text[i]) && text[i] != ',') ++i;
-    const std::string_view token = text.substr(start, i - start);
-    const StrictNumber number = read_strict_number(token);
+    const StrictNumber number = read_strict_number(text.substr(start, i - start));
     if (!number.problem.empty()) {
-      result.error = division::quoted(token) + " " + number.problem + " (coefficient " + std::to_string(values.size() + 1) +
-                     " of the polynomial)";
+      result.error = quoted_part(plain, start, i) + " " + number.problem + " (coefficient " +
+                     std::to_string(values.size() + 1) + " of the polynomial)";
       return result;
     }
     values.push_back(number.value);
@@ -140,16 +63,10 @@ PolynomialReading read_coefficient_list(std::string_view text) {
 // ----- The form in x: "x^3 - 6x^2 + 11x - 6"
 
 // Where the term that holds text[i] ends: at the next + or - that joins
-// terms (not the sign of an exponent, of a denominator or of a power).
+// terms.
 std::size_t term_end(std::string_view text, std::size_t i) {
-  for (; i < text.size(); ++i) {
-    if (!is_sign(text[i]) || i == 0) continue;
-    const char before = text[i - 1];
-    const bool exponent_sign = (before == 'e' || before == 'E' || before == 'd' || before == 'D') && i >= 2 &&
-                               (is_digit(text[i - 2]) || text[i - 2] == '.');
-    if (!exponent_sign && before != '/' && before != '^') return i;
-  }
-  return text.size();
+  while (i < text.size() && !joins_terms(text, i)) ++i;
+  return i;
 }
 
 struct Term {
@@ -162,7 +79,7 @@ struct Term {
 
 class TermReader {
  public:
-  explicit TermReader(std::string_view text) : text_(text) {}
+  explicit TermReader(const PlainText& plain) : plain_(plain), text_(plain.text()) {}
 
   // Every term, added into the coefficients; the error otherwise.
   PolynomialReading read() {
@@ -216,17 +133,9 @@ class TermReader {
     while (!at_end() && is_blank(text_[i_])) ++i_;
   }
 
-  static std::string like_terms(long long power) {
-    if (power == 0) return "the constant terms";
-    if (power == 1) return "the terms in x";
-    return "the terms in x^" + std::to_string(power);
-  }
-
   // The text of the term from `start`, for a message; its own first
   // character may be a sign.
-  std::string term_text(std::size_t start) const {
-    return division::quoted(trimmed(text_.substr(start, term_end(text_, start + 1) - start)));
-  }
+  std::string term_text(std::size_t start) const { return quoted_part(plain_, start, term_end(text_, start + 1)); }
 
   bool fail(std::string& error, std::string what, int number) const {
     error = std::move(what) + " (term " + std::to_string(number) + " of the polynomial)";
@@ -308,30 +217,19 @@ class TermReader {
     return true;
   }
 
+  const PlainText& plain_;
   std::string_view text_;
   std::size_t i_ = 0;
 };
 
-bool holds_x(std::string_view text) {
-  for (char c : text) {
-    if (is_x(c)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-StrictNumber read_strict_number(std::string_view text) {
-  const std::string_view token = trimmed(text);
-  std::size_t i = 0;
-  const std::optional<StrictNumber> number = read_number_or_fraction(token, i);
-  if (!number || i != token.size()) return StrictNumber{0, "is not a number", {}, {}};
-  return *number;
-}
-
 PolynomialReading read_polynomial(std::string_view text) {
-  if (holds_x(text)) return TermReader(text).read();
-  return read_coefficient_list(text);
+  const PlainText plain(text);
+  const std::string_view typed = plain.text();
+  if (typed.find_first_of("()") != std::string_view::npos) return read_bracketed_polynomial(plain);
+  if (typed.find_first_of("xX") != std::string_view::npos) return TermReader(plain).read();
+  return read_coefficient_list(plain);
 }
 
 }  // namespace synthdiv::division

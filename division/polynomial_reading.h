@@ -4,36 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "division/strict_number.h"
 #include "division/synthetic_division.h"
 #include "exact/number_reading.h"
 #include "numtext/real.h"
 
 namespace synthdiv::division {
-
-// One number given as text, read strictly: the whole text must be a number
-// as the entry fields read it (decimals, exponents, the &H/&O/&B forms) or
-// a fraction a/b of two such numbers. Blanks around it are allowed, nothing
-// else: "12x", "1,5", "3/" and "" are not numbers, where an entry field
-// would quietly read their first number or 0.
-//
-// `problem` is empty when `value` holds the number; otherwise it says what
-// is wrong, to follow the quoted text: "is not a number", "divides by zero"
-// (a fraction whose part after the "/" is 0, where an entry field would
-// keep the part before it), "is out of range" (a quotient beyond the
-// largest real).
-//
-// The same text is also read exactly, as written (`written`): 0.1 is 1/10.
-// Where that reading fails and the real's does not (an exponent past 4932
-// either way, more digits than an exact number keeps, an &H form of more
-// than 16 bits), `exact_error` is the whole line that says so, for the
-// commands that work exactly.
-struct StrictNumber {
-  numtext::Real value = 0;
-  std::string problem;
-  exact::WrittenNumber written;
-  std::string exact_error;
-};
-StrictNumber read_strict_number(std::string_view text);
 
 // The dividend's coefficients, highest power first, or the one line that
 // says what is wrong with the text (then `count` is 0).
@@ -49,7 +25,7 @@ struct PolynomialReading {
   std::string exact_error;
 };
 
-// A polynomial in one of two forms:
+// A polynomial in one of three forms:
 //   its coefficients, highest power first, apart by blanks or one comma:
 //     "1 -6 11 -6", "1,-6,11,-6", "1/2, 0, &H1F"
 //   a polynomial in x as people write it (a text holding an x is this form):
@@ -59,10 +35,26 @@ struct PolynomialReading {
 //   without "*" between them. Like terms add; missing powers are 0. The
 //   highest power written is the degree, even when its terms add up to 0,
 //   so that every power the student wrote has its column.
-// Degree 0 to 7, as the tableau holds eight coefficients. Errors name the
-// bad text and where it stands:
+//   products with brackets (a text holding a bracket is this form):
+//     "(x - 1)(x + 2)", "(x - 1)^3", "x(x - 1)(2x + 3)", "-3(x + 1)^2",
+//     "(x + 1)^2 - 1", "2x*(x + 1/2)"
+//   Terms as above, each a product of factors side by side or with "*"
+//   between them; a factor is a number (only first, or after a "*"), x or
+//   a bracket holding such a sum, x and a bracket with a whole power or
+//   none. Brackets nest up to 16 deep. It is all worked out exactly, and
+//   each real coefficient is the one nearest to its exact value, so a
+//   number that reads only as a real is an error here, not an exact_error.
+//   A power is
+//   held to the degree before it is worked out, every number on the way to
+//   as many digits as an exact number keeps, and the whole to a bounded
+//   amount of work (polynomial_product.h), so no text takes long.
+// Degree 0 to 7, as the tableau holds eight coefficients. Text copied from
+// a document reads as typed: "x² − 1", "2·x", a no-break space, a leading
+// byte-order mark (plain_text.h). Errors name the bad text as given and
+// where it stands:
 //   "1,5x" is not a number (term 2 of the polynomial)
 //   "abc" is not a number (coefficient 3 of the polynomial)
+//   "(x - 2": a bracket is not closed (term 1 of the polynomial)
 //   degree 9 is more than the 7 the screen holds
 PolynomialReading read_polynomial(std::string_view text);
 
