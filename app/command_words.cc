@@ -26,6 +26,7 @@ std::optional<std::string_view> CommandWords::value(std::string_view name) const
 CommandWords read_command_words(std::string_view command, std::span<const std::string_view> arguments,
                                 std::span<const OptionSpec> known) {
   CommandWords read;
+  read.words.reserve(arguments.size());  // one allocation however many words a command is given
   bool options_end = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
