@@ -37,7 +37,8 @@ DivisionForms scaled_forms(const Division& division, const DivisorReading& divis
     numtext::assign_quotient(faults, scaled, division.column(k).value, divisor.a);
     texts.scaled.push_back(term_number(scaled));
   }
-  texts.divisor = divisor_text(term_number(divisor.a), term_number(divisor.c));
+  texts.constant = term_number(divisor.c);
+  texts.divisor = divisor_text(*texts.scale, texts.constant);
   return {tableau_text(texts), with_steps ? worked_steps(texts) : ""};
 }
 
