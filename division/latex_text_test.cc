@@ -1,0 +1,3 @@
+#include "division/latex_text.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "division/mathml_text.h"
+
+#include <gtest/gtest.h>
