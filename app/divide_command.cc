@@ -88,16 +88,12 @@ std::string divide_usage_text() {
          "\n"
          "  --steps     after each screen, the steps in words, one sentence a line\n"
          "  --exact     exact numbers, as fractions or decimals that end (1/3, 0.125)\n"
-         "  --latex     LaTeX instead: a document of the article class with amsmath,\n"
-         "              each tableau a tabular, the equation and the numbers in math\n"
-         "  --latex-fragment\n"
-         "              the same LaTeX without the document around it, to paste\n"
-         "              into a file of your own (\\usepackage{amsmath} there)\n"
+         "  --latex     LaTeX instead: an article with amsmath, the tableaux as tabulars\n"
+         "  --latex-fragment  the body alone, to paste into a LaTeX file of your own\n"
          "  -h, --help  show this text and exit\n"
          "\n"
          "  synthdiv divide \"x^3 - 6x^2 + 11x - 6\" 2\n"
-         "  synthdiv divide --exact --steps \"1 0 0 -1\" 1/3 \"2x - 1\"\n"
-         "  synthdiv divide --exact --latex \"1 0 0 -1\" 1/3 > division.tex\n";
+         "  synthdiv divide --exact --steps \"1 0 0 -1\" 1/3 \"2x - 1\"\n";
 }
 
 std::string steps_after_screen(const division::Division& division) { return "\n" + division::worked_steps(division); }

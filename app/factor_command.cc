@@ -35,16 +35,12 @@ std::string factor_usage_text() {
          "\n"
          "  --steps     the candidates and why, each try in words, each division's\n"
          "              steps, and the quadratic formula worked with the numbers\n"
-         "  --latex     LaTeX instead: a document of the article class with amsmath,\n"
-         "              each division's tableau a tabular, the formulas in math\n"
-         "  --latex-fragment\n"
-         "              the same LaTeX without the document around it, to paste\n"
-         "              into a file of your own (\\usepackage{amsmath} there)\n"
+         "  --latex     LaTeX instead: an article with amsmath, the tableaux as tabulars\n"
+         "  --latex-fragment  the body alone, to paste into a LaTeX file of your own\n"
          "  -h, --help  show this text and exit\n"
          "\n"
          "  synthdiv factor \"2x^3 - 3x^2 - 11x + 6\"\n"
-         "  synthdiv factor --steps \"x^4 - 5x^2 + 4\"\n"
-         "  synthdiv factor --latex \"2x^3 - 3x^2 - 11x + 6\" > factors.tex\n";
+         "  synthdiv factor --steps \"x^4 - 5x^2 + 4\"\n";
 }
 
 CommandResult run_factor_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs,
