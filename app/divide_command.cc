@@ -5,17 +5,23 @@
 #include "division/division_forms.h"
 #include "division/divisor_reading.h"
 #include "division/fatal_stop.h"
+#include "division/latex_text.h"
 #include "division/polynomial_reading.h"
 #include "division/worked_steps.h"
 
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--steps"}, {"--exact"}};
+constexpr OptionSpec kOptions[] = {{"--steps"}, {"--exact"}, {"--latex"}, {"--latex-fragment"}};
+
+// What the command writes: the screens as text, or LaTeX, as a whole
+// document or as the body alone for a file of the teacher's own.
+enum class Output { kText, kLatexDocument, kLatexFragment };
 
 struct DivideRequest {
   bool help = false;
   bool steps = false;
+  Output output = Output::kText;
   division::Arithmetic arithmetic = division::Arithmetic::kScreen;
   division::PolynomialReading polynomial;
   // The command's words; the divisors, each read without a mistake, are
@@ -35,6 +41,8 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
   request.error = read.error;
   if (request.help || !request.error.empty()) return request;
   request.steps = read.has("--steps");
+  if (read.has("--latex")) request.output = Output::kLatexDocument;
+  if (read.has("--latex-fragment")) request.output = Output::kLatexFragment;
   const bool exact = read.has("--exact");
   if (exact) request.arithmetic = division::Arithmetic::kExact;
   if (read.words.empty()) {
@@ -62,7 +70,8 @@ DivideRequest read_divide_arguments(std::span<const std::string_view> arguments)
 }  // namespace
 
 std::string divide_usage_text() {
-  return "Usage: synthdiv divide [--steps] [--exact] POLYNOMIAL ROOT|DIVISOR...\n"
+  return "Usage: synthdiv divide [--steps] [--exact] [--latex | --latex-fragment]\n"
+         "                       POLYNOMIAL ROOT|DIVISOR...\n"
          "\n"
          "Prints, for each root r, the screen synthdiv shows after dividing the\n"
          "polynomial by (x - r), one after another, apart by a line holding a\n"
@@ -79,6 +88,8 @@ std::string divide_usage_text() {
          "\n"
          "  --steps     after each screen, the steps in words, one sentence a line\n"
          "  --exact     exact numbers, as fractions or decimals that end (1/3, 0.125)\n"
+         "  --latex     LaTeX instead: an article with amsmath, the tableaux as tabulars\n"
+         "  --latex-fragment  the body alone, to paste into a LaTeX file of your own\n"
          "  -h, --help  show this text and exit\n"
          "\n"
          "  synthdiv divide \"x^3 - 6x^2 + 11x - 6\" 2\n"
@@ -96,13 +107,27 @@ CommandResult run_divide_command(std::span<const std::string_view> arguments, co
   }
   if (!request.error.empty()) return usage_error(request.error);
 
+  const bool latex = request.output != Output::kText;
+  // One division in the form asked for.
+  auto form_of = [&](const division::DivisorReading& divisor, numtext::ArithmeticFaults& faults, bool with_steps) {
+    if (latex) {
+      return division::latex_division(
+          division::division_texts(request.polynomial, divisor, request.arithmetic, faults), with_steps);
+    }
+    const division::DivisionForms forms =
+        division::division_forms(request.polynomial, divisor, request.arithmetic, with_steps, faults);
+    std::string text = console::glyph_text(forms.tableau, glyphs);
+    if (with_steps) text += "\n" + forms.steps;
+    return text;
+  };
   // Each division worked out with the run's record of faults, as the
-  // screen program keeps one; `show` takes its forms.
+  // screen program keeps one; `show` takes its text.
   auto each_division = [&](numtext::ArithmeticFaults& faults, bool with_steps, const auto& show) {
     for (std::size_t i = 0; i < request.divisors.size(); ++i) {
       const division::DivisorReading divisor = division::read_divisor(request.divisors[i], static_cast<int>(i + 1));
-      if (!show(i, division::division_forms(request.polynomial, divisor, request.arithmetic, with_steps, faults))) return;
+      if (!show(i, form_of(divisor, faults, with_steps))) return false;
     }
+    return true;
   };
   // The screen program would stop with its report where a division has
   // one; no answer is better than half of one, so every division in the
@@ -112,21 +137,24 @@ CommandResult run_divide_command(std::span<const std::string_view> arguments, co
   if (request.arithmetic == division::Arithmetic::kScreen) {
     numtext::ArithmeticFaults faults;
     const auto stop = division::fatal_stop_of(
-        [&] { each_division(faults, false, [](std::size_t, const division::DivisionForms&) { return true; }); });
+        [&] { each_division(faults, false, [](std::size_t, const std::string&) { return true; }); });
     if (stop) return {"synthdiv: " + division::report_text(*stop, faults.pending_code()) + "\n", 1};
   }
 
+  const bool document = request.output == Output::kLatexDocument;
+  if (document && !write(division::latex_document_start())) return {};
   numtext::ArithmeticFaults again;
+  bool written = true;
   const auto stop = division::fatal_stop_of([&] {
-    each_division(again, request.steps, [&](std::size_t i, const division::DivisionForms& forms) {
-      std::string text = i > 0 ? "\f\n" : "";
-      text += console::glyph_text(forms.tableau, glyphs);
-      if (request.steps) text += "\n" + forms.steps;
-      return write(text);
+    written = each_division(again, request.steps, [&](std::size_t i, const std::string& form) {
+      // Screens are apart by a form feed, as pipe mode writes them; LaTeX's
+      // headings set its divisions apart.
+      return write((i > 0 ? (latex ? "\n" : "\f\n") : "") + form);
     });
   });
   // Never reached where the check above ran; a stop all the same is told.
   if (stop) return {"synthdiv: " + division::report_text(*stop, again.pending_code()) + "\n", 1};
+  if (document && written) write(division::latex_document_end());
   // A failed write is the output's to tell.
   return {};
 }

@@ -10,11 +10,12 @@
 
 namespace synthdiv::app {
 
-// synthdiv divide [--steps] [--exact] POLYNOMIAL ROOT|DIVISOR...
+// synthdiv divide [--steps] [--exact] [--latex | --latex-fragment] POLYNOMIAL ROOT|DIVISOR...
 // For each root, the division's screen as text, then with --steps the
 // steps in words; a line holding a form feed between divisions, as pipe
 // mode separates screens. "-2" is a root, not an option. A divisor ax - b
-// and --exact give the tableau as text in the screen's layout. `glyphs`
+// and --exact give the tableau as text in the screen's layout; --latex the
+// division as LaTeX. `glyphs`
 // writes each cell byte. Errors are status 2. Each division goes out
 // through `write` as it is made.
 CommandResult run_divide_command(std::span<const std::string_view> arguments, const console::GlyphTable& glyphs,

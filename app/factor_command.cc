@@ -5,18 +5,19 @@
 #include "division/factoring.h"
 #include "division/factoring_text.h"
 #include "division/fatal_stop.h"
+#include "division/latex_text.h"
 #include "division/polynomial_reading.h"
 #include "division/quoted_text.h"
 
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--steps"}};
+constexpr OptionSpec kOptions[] = {{"--steps"}, {"--latex"}, {"--latex-fragment"}};
 
 }  // namespace
 
 std::string factor_usage_text() {
-  return "Usage: synthdiv factor [--steps] POLYNOMIAL\n"
+  return "Usage: synthdiv factor [--steps] [--latex | --latex-fragment] POLYNOMIAL\n"
          "\n"
          "Factors the polynomial over the rationals, in exact numbers, as a class\n"
          "does it by hand. A common factor and a power of x come out first; then the\n"
@@ -34,6 +35,8 @@ std::string factor_usage_text() {
          "\n"
          "  --steps     the candidates and why, each try in words, each division's\n"
          "              steps, and the quadratic formula worked with the numbers\n"
+         "  --latex     LaTeX instead: an article with amsmath, the tableaux as tabulars\n"
+         "  --latex-fragment  the body alone, to paste into a LaTeX file of your own\n"
          "  -h, --help  show this text and exit\n"
          "\n"
          "  synthdiv factor \"2x^3 - 3x^2 - 11x + 6\"\n"
@@ -63,10 +66,15 @@ CommandResult run_factor_command(std::span<const std::string_view> arguments, co
 
   // One polynomial's chain is a few screens of text: made whole, then
   // written, so that a stop leaves no half answer.
+  const bool fragment = read.has("--latex-fragment");
+  const bool latex = fragment || read.has("--latex");
+  const bool steps = read.has("--steps");
   std::string text;
   const auto stop = division::fatal_stop_of([&] {
-    text = division::factoring_text(division::factor_polynomial(coefficients), read.has("--steps"), glyphs, signs);
+    const division::Factoring factoring = division::factor_polynomial(coefficients);
+    text = latex ? division::latex_factoring(factoring, steps) : division::factoring_text(factoring, steps, glyphs, signs);
   });
+  if (latex && !fragment) text = division::latex_document_start() + text + division::latex_document_end();
   // Exact numbers have no fault of their own to stop on; should a floor
   // stop all the same, no answer is better than half of one.
   if (stop) return {"synthdiv: " + division::report_text(*stop, 0) + "\n", 1};

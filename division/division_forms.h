@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "division/division_texts.h"
 #include "division/divisor_reading.h"
 #include "division/polynomial_reading.h"
 #include "numtext/arithmetic_faults.h"
@@ -27,5 +28,11 @@ struct DivisionForms {
 // The steps are written only when `with_steps` asks for them.
 DivisionForms division_forms(const PolynomialReading& polynomial, const DivisorReading& divisor,
                              Arithmetic arithmetic, bool with_steps, numtext::ArithmeticFaults& faults);
+
+// The same division as the texts of its numbers, for a writer of another
+// form; the reals' cells are their full canonical texts, as the tableau as
+// text has them.
+DivisionTexts division_texts(const PolynomialReading& polynomial, const DivisorReading& divisor,
+                             Arithmetic arithmetic, numtext::ArithmeticFaults& faults);
 
 }  // namespace synthdiv::division

@@ -14,6 +14,20 @@ std::vector<TermNumber> DivisionTexts::quotient() const {
   return {values.begin(), values.end() - (values.empty() ? 0 : 1)};
 }
 
+std::string DivisionTexts::divisor_in(const TermStyle& style) const {
+  return scale ? divisor_text(*scale, constant, style) : divisor_text(root, style);
+}
+
+EquationSides equation_sides(const DivisionTexts& division, const TermStyle& style) {
+  const std::string divisor = division.divisor_in(style);
+  std::vector<TermNumber> rest = division.quotient();
+  rest.push_back(division.values.back());
+  std::string inside = terms_text(rest, division.count() - 2, divisor, style);
+  if (inside.empty()) inside = style.magnitude(TermNumber{false, true, "0", false, false}, false);
+  return {polynomial_text(division.coefficients, style),
+          divisor + std::string(style.open) + inside + std::string(style.close)};
+}
+
 DivisionTexts division_texts(const Division& division) {
   DivisionTexts texts;
   texts.root = term_number(division.root);

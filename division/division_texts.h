@@ -23,13 +23,26 @@ struct DivisionTexts {
   // quotient by (x - r) is divided by a. Empty for a divisor x - r.
   std::optional<TermNumber> scale;
   std::vector<TermNumber> scaled;  // the quotient's coefficients divided by a
+  TermNumber constant;             // with a scale, the c of the divisor ax + c
   std::string divisor;             // "(x - 2)", or as given: "(2x - 1)"
 
   int count() const { return static_cast<int>(coefficients.size()); }
   bool overflowed() const;
   // The quotient's coefficients, divided by a where there is one.
   std::vector<TermNumber> quotient() const;
+  // The divisor as `divisor` is, in another style.
+  std::string divisor_in(const TermStyle& style) const;
 };
+
+// The two sides of the division's equation, P(x) = d(x)(Q(x) + R/d(x)):
+// the dividend "x^3 - 1" and the divisor times the rest, the remainder
+// over the divisor inside the parentheses, "0" for a quotient and a
+// remainder of 0: "(x - 2)(x^2 + 2x + 4 + 7/(x - 2))".
+struct EquationSides {
+  std::string dividend;
+  std::string factored;
+};
+EquationSides equation_sides(const DivisionTexts& division, const TermStyle& style = kPlainTerms);
 
 // The texts of a division of the screen's reals.
 DivisionTexts division_texts(const Division& division);

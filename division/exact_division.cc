@@ -97,7 +97,8 @@ DivisionTexts division_texts(const ExactDivision& division) {
   if (division.scale) {
     texts.scale = term_number(*division.scale, notation);
     texts.scaled = term_numbers(division.scaled, notation);
-    texts.divisor = divisor_text(*texts.scale, term_number(-division.constant, notation));
+    texts.constant = term_number(-division.constant, notation);
+    texts.divisor = divisor_text(*texts.scale, texts.constant);
   } else {
     texts.divisor = divisor_text(texts.root);
   }

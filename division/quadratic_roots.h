@@ -9,14 +9,22 @@
 namespace synthdiv::division {
 
 // The signs a root in radical form is written with, as the reader's
-// terminal can show them: UTF-8, or plain ASCII.
+// terminal can show them: UTF-8, or plain ASCII; or for a typesetter,
+// whose quotients stand one part over the other (`stacked`), so that they
+// need no parentheses.
 struct RadicalSigns {
   std::string_view plus_minus;
   std::string_view root_open;
   std::string_view root_close;
+  bool stacked = false;
 };
 inline constexpr RadicalSigns kUtf8Signs{"\xc2\xb1", "\xe2\x88\x9a", ""};  // ±, √
 inline constexpr RadicalSigns kAsciiSigns{"+/-", "sqrt(", ")"};
+
+// A quotient in those signs: "(3 + √5)/2" where the numerator is
+// `compound`, "√2/2"; stacked, "\frac{3 + \sqrt{5}}{2}".
+std::string quotient_text(std::string_view numerator, bool compound, std::string_view denominator,
+                          const RadicalSigns& signs, bool compound_denominator = false);
 
 // The roots of ax^2 + bx + c (a > 0, whole a, b, c) by the quadratic
 // formula, exactly: x = (-b ± √D)/(2a) with D = b^2 - 4ac, and √|D| in
@@ -42,6 +50,9 @@ struct QuadraticRoots {
 };
 
 QuadraticRoots quadratic_roots(const exact::BigInteger& a, const exact::BigInteger& b, const exact::BigInteger& c);
+
+// A fraction in those signs: "-1/2", or stacked "-\\frac{1}{2}".
+std::string rational_text(const exact::Rational& value, const RadicalSigns& signs);
 
 // A root in radical form: outside√inside, without a coefficient of 1 or a
 // root of 1: "4√3", "√5", "2"; "4sqrt(3)" in ASCII.

@@ -26,8 +26,22 @@ namespace synthdiv::division {
 // Where a product or sum was too large for the program's numbers the
 // tableau keeps the value before it, and the sentence says so.
 std::string worked_steps(const Division& division);
+
+// How sentences that mix words and formulas are set down: the plain style
+// writes both as they are, one sentence a line; a typeset one sets each
+// formula in math and keeps its words safe from the typesetter.
+struct ProseStyle {
+  const TermStyle* terms;
+  std::string (*math)(std::string_view formula);
+  std::string (*words)(std::string_view words);
+  std::string_view line_end;  // after each sentence
+  std::string_view ellipsis;  // a list cut short
+  std::string_view times;     // a product of two numbers
+};
+extern const ProseStyle kPlainProse;
+
 // The same sentences from a division's texts, whatever its numbers; a
 // divisor ax - b tells of the rescaling by a.
-std::string worked_steps(const DivisionTexts& division);
+std::string worked_steps(const DivisionTexts& division, const ProseStyle& style = kPlainProse);
 
 }  // namespace synthdiv::division
