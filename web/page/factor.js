@@ -15,29 +15,33 @@
   const status = $('factor-status');
 
   // A tableau: its title line, a row drawn with box lines under it, and
-  // every line down to the next blank one.
+  // every line down to the next blank one or the part's end.
   const TITLE = 'Synthetic Division';
   const DRAWN = /[│└]/;
 
+  // The chain's parts, as its blank lines part them.
   function blocks(text) {
-    const lines = text.split('\n');
-    const made = [];
-    for (let i = 0; i < lines.length; i++) {
-      if (lines[i] === TITLE && DRAWN.test(lines[i + 1] ?? '')) {
-        const rows = [lines[i]];
-        while (i + 1 < lines.length && lines[i + 1].trim() !== '') rows.push(lines[++i]);
-        const picture = document.createElement('pre');
-        picture.setAttribute('role', 'img');
-        picture.setAttribute('aria-label', 'A tableau of synthetic division');
-        picture.textContent = rows.join('\n');
-        made.push(picture);
-      } else if (lines[i].trim() !== '') {
-        const line = document.createElement('p');
-        line.textContent = lines[i];
-        made.push(line);
+    return text.split(/\n\s*\n/).filter((part) => part.trim() !== '').map((part) => {
+      const lines = part.split('\n');
+      const block = document.createElement('div');
+      block.className = 'part';
+      for (let i = 0; i < lines.length; i++) {
+        if (lines[i] === TITLE && DRAWN.test(lines[i + 1] ?? '')) {
+          const rows = [lines[i]];
+          while (i + 1 < lines.length && lines[i + 1].trim() !== '') rows.push(lines[++i]);
+          const picture = document.createElement('pre');
+          picture.setAttribute('role', 'img');
+          picture.setAttribute('aria-label', 'A tableau of synthetic division');
+          picture.textContent = rows.join('\n');
+          block.append(picture);
+        } else if (lines[i].trim() !== '') {
+          const line = document.createElement('p');
+          line.textContent = lines[i];
+          block.append(line);
+        }
       }
-    }
-    return made;
+      return block;
+    });
   }
 
   async function factor() {
@@ -55,7 +59,7 @@
     result.replaceChildren(...blocks(answer.text));
     // The factored form and the roots, the chain's last two lines, are told
     // at once; the chain above them is there to be read at leisure.
-    status.textContent = answer.text.trimEnd().split('\n').slice(-2).join(' ');
+    status.textContent = answer.text.trimEnd().split('\n').slice(-2).join('. ') + '.';
   }
 
   form.addEventListener('submit', (event) => {

@@ -139,6 +139,9 @@
     $('practice-title').textContent = lines[0];
     $('practice-given').textContent = lines.slice(1).join(' ') + (source ? ` ${source}` : '');
     work.hidden = false;
+    // On a phone the choices would push the grid out of sight; their
+    // summary stays, to open them again.
+    if (window.innerWidth < 700) $('practice-choices').open = false;
     problem = {given, boxes: layOut(given), firstChecks: given.cells.map(() => null), done: false, seed: given.seed ?? null};
     say('');
     scoreLine.textContent = runText();

@@ -51,6 +51,10 @@ test('opened as a file, the page runs the program', async () => {
 });
 
 test('once loaded over http, the page reloads offline', async () => {
+  // Every file of the folder is one the worker keeps.
+  const worker = await readFile(join(pageFolder, 'service_worker.js'), 'utf8');
+  const unkept = (await readdir(pageFolder)).filter((name) => name !== 'service_worker.js' && !worker.includes(`'${name}':`));
+  assert.deepEqual(unkept, [], 'files the service worker does not keep');
   // A server of its own, so that stopping it leaves the other tests alone.
   const server = await serve(pageFolder);
   const {page, errors} = await openPage(session, `${server.origin}/`);

@@ -4,22 +4,26 @@
 // the native program's drill and steps; a problem that does not read; a
 // division typed into the terminal from the address; the factor chain; and
 // the accessibility checker on both views. Prints how long checking a full
-// degree-7 tableau takes.
-//   node practice_test.mjs <page folder> <native synthdiv>
+// degree-7 tableau takes. Screenshots of both views at a phone's width, a
+// tablet's and a desktop's go to the output folder.
+//   node practice_test.mjs <page folder> <native synthdiv> <output folder>
 // Exits 77 when no chromium is installed.
 import {spawnSync} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import {join} from 'node:path';
 import {test, after, before} from 'node:test';
 import assert from 'node:assert/strict';
 
 import {chromiumPath, headlessInput, openBrowser, openPage, screenText, settled} from './browser.mjs';
 
-const [pageFolder, nativeProgram] = process.argv.slice(2);
+const [pageFolder, nativeProgram, outputFolder] = process.argv.slice(2);
 const executablePath = chromiumPath();
 if (!executablePath) {
   console.log('chromium is not installed; skipping the practice test');
   process.exit(77);
 }
+mkdirSync(outputFolder, {recursive: true});
 
 function native(args, input = '') {
   const run = spawnSync(nativeProgram, args, {input: headlessInput(input)});
@@ -34,8 +38,8 @@ after(async () => { await session?.close(); });
 const at = (fragment) => `${session.server.origin}/${fragment}`;
 
 // The practice view, once its first box has the focus.
-async function openPractice(fragment) {
-  const opened = await openPage(session, at(fragment));
+async function openPractice(fragment, viewport = null) {
+  const opened = await openPage(session, at(fragment), viewport);
   await opened.page.waitForFunction(() => document.activeElement?.closest('#practice-grid'), {timeout: 10000});
   return opened;
 }
@@ -215,10 +219,11 @@ test('#divide= types the division into the program and shows its steps; one that
 test('the factor chain, its answer told, and the accessibility checker on both views', async () => {
   const {page, errors} = await openPage(session, at('#factor=x^3-7x-6'));
   await page.waitForFunction(() => document.getElementById('factor-status').textContent !== '');
-  assert.equal(await text(page, '#factor-status'), 'x^3 - 7x - 6 = (x - 3)(x + 1)(x + 2) Roots: 3, -1, -2');
+  assert.equal(await text(page, '#factor-status'), 'x^3 - 7x - 6 = (x - 3)(x + 1)(x + 2). Roots: 3, -1, -2.');
   const chain = native(['factor', '--steps', 'x^3-7x-6']).stdout;
-  const shown = await page.$$eval('#factor-result > *', (blocks) => blocks.map((block) => block.textContent + '\n').join(''));
-  assert.equal(shown, chain.replace(/\n\n+/g, '\n'));
+  // Each part of the chain as it is, apart as its blank lines part them.
+  const shown = await page.$$eval('#factor-result .part', (parts) => parts.map((part) => [...part.children].map((line) => line.textContent + '\n').join('')).join('\n'));
+  assert.equal(shown, chain);
   assert.equal(await page.$eval('#factor-result pre', (pre) => pre.getAttribute('role')), 'img');
 
   const require = createRequire(import.meta.url);
@@ -243,4 +248,29 @@ test('the factor chain, its answer told, and the accessibility checker on both v
   assert.deepEqual(await grave('practice view'), []);
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+test('screenshots of a checked degree-5 problem and of a factor chain, at three widths', async () => {
+  for (const width of [360, 768, 1280]) {
+    const {page, errors} = await openPractice('#practice=2x^5-3x^4+x^2-7x+1:x+2', {width, height: 800});
+    for (const answer of ['2', '-4', '-7', '14', '11']) {
+      await page.keyboard.type(answer);
+      await page.keyboard.press('Tab');
+    }
+    await page.keyboard.press('Enter');
+    await page.click('#practice-hint');
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+    assert.equal(overflow, 0, `the page scrolls sideways at ${width} px`);
+    const sizes = await page.$$eval('#practice-grid input, #practice-actions button', (items) => items.map((item) => {
+      const {width: w, height: h} = item.getBoundingClientRect();
+      return Math.min(w, h);
+    }));
+    assert.ok(Math.min(...sizes) >= 40, `boxes and buttons big enough for a thumb at ${width} px: ${Math.min(...sizes)}`);
+    await page.screenshot({path: join(outputFolder, `practice-${width}.png`), fullPage: true});
+    await page.goto(at('#factor=6x^4-5x^3-13x^2+8x+4'));
+    await page.waitForFunction(() => document.getElementById('factor-status').textContent !== '');
+    await page.screenshot({path: join(outputFolder, `factor-${width}.png`), fullPage: true});
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
 });
