@@ -30,6 +30,9 @@ shrinkToFit();
 terminal.textarea.setAttribute('aria-label', 'Keys for the program');
 if (programShown()) terminal.focus();
 window.synthdivTabs.onShow('program', fitTerminal);
+// A click on the program's tab is to type into it; the arrow keys among the
+// tabs leave the focus on them.
+document.getElementById('tab-program').addEventListener('click', () => terminal.focus());
 
 const problemNote = document.getElementById('problem');
 const endedNote = document.getElementById('ended');

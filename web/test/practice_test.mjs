@@ -216,6 +216,35 @@ test('#divide= types the division into the program and shows its steps; one that
   await page.close();
 });
 
+test('the program keeps its screen while another view is shown, and a click on its tab types into it', async () => {
+  const {page, errors} = await openPractice('#practice=x^2-1:1');
+  // The arrow keys move among the tabs, and the focus with them.
+  await page.focus('#tab-practice');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(page), 'tab-factor');
+  assert.equal(await page.$eval('#factor', (view) => view.hidden), false);
+  await page.keyboard.press('Home');
+  assert.equal(await focused(page), 'tab-program');
+  await page.click('#tab-program');
+  for (const key of '1\n0\n-1\n\n') await page.keyboard.press(key === '\n' ? 'Enter' : key);
+  await settled(page);
+  const typed = await screenText(page);
+  assert.equal(typed, native([], '1\n0\n-1\n\n').stdout.split('\f\n')[0]);
+  await page.click('#tab-factor');
+  await page.type('#factor-polynomial', 'x^2 - 1');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('factor-status').textContent !== '');
+  await page.click('#tab-program');
+  assert.equal(await screenText(page), typed);
+  await page.keyboard.press('2');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.synthdivPage.waiting() === 'key' && window.synthdivPage.idle(), {timeout: 10000});
+  const screens = native([], '1\n0\n-1\n\n2\n').stdout.split('\f\n');
+  assert.equal(await screenText(page), screens[screens.length - 2]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the factor chain, its answer told, and the accessibility checker on both views', async () => {
   const {page, errors} = await openPage(session, at('#factor=x^3-7x-6'));
   await page.waitForFunction(() => document.getElementById('factor-status').textContent !== '');
