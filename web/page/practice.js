@@ -106,16 +106,19 @@
       const said = element('span', 'visually-hidden');
       said.id = `practice-box-${i}`;
       input.setAttribute('aria-describedby', said.id);
-      const mark = element('span', 'mark');
-      mark.setAttribute('aria-hidden', 'true');
-      box.append(input, mark, said);
+      const sign = element('span', 'mark');
+      sign.setAttribute('aria-hidden', 'true');
+      box.append(input, sign, said);
       place(box, ROWS[cell.step], cell.column + 2);
       input.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
         event.preventDefault();
         check();
       });
-      return {cell, box, input, said, mark};
+      const made = {cell, box, input, said, mark: sign};
+      // A box changed since the last check has no verdict until the next.
+      input.addEventListener('input', () => mark(made, 'empty'));
+      return made;
     });
   }
 
@@ -255,7 +258,8 @@
   const randomSeed = () => String(crypto.getRandomValues(new Uint32Array(1))[0]);
 
   function makeProblem(seed) {
-    const numbers = [made.low, made.high, made.leadingLow, made.leadingHigh].map((field) => Number(field.value));
+    const numbers = [made.low, made.high, made.leadingLow, made.leadingHigh]
+      .map((field) => (field.value.trim() === '' ? NaN : Number(field.value)));
     if (numbers.some((number) => !Number.isInteger(number))) {
       tellProblem('The ranges are whole numbers from -999 to 999.');
       return false;

@@ -11,7 +11,8 @@
 import {spawnSync} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import {createRequire} from 'node:module';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {test, after, before} from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -39,7 +40,7 @@ const at = (fragment) => `${session.server.origin}/${fragment}`;
 
 // The practice view, once its first box has the focus.
 async function openPractice(fragment, viewport = null) {
-  const opened = await openPage(session, at(fragment), viewport);
+  const opened = await openPage(session, fragment.startsWith('file:') ? fragment : at(fragment), viewport);
   await opened.page.waitForFunction(() => document.activeElement?.closest('#practice-grid'), {timeout: 10000});
   return opened;
 }
@@ -193,6 +194,19 @@ test('a problem that does not read is told, and the page stays usable', async ()
   await page.goto(at('#practice=x^2-1'));
   await page.waitForSelector('#practice-note:not([hidden])');
   assert.match(await text(page, '#practice-note'), /gives no root/);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('opened as a file, the practice view checks a problem from the address', async () => {
+  const url = pathToFileURL(join(resolve(pageFolder), 'index.html')).href;
+  const {page, errors} = await openPractice(`${url}#practice=x^2-1:1`);
+  await page.keyboard.type('2');
+  await page.keyboard.press('Enter');
+  assert.equal((await boxes(page))[0].said, 'This box brings down the leading coefficient, 1: 1, not 2.');
+  // Put right, the box has no mark until it is checked again.
+  await typeBox(page, '1');
+  assert.equal((await boxes(page))[0].verdict, 'empty');
   assert.deepEqual(errors, []);
   await page.close();
 });
