@@ -20,3 +20,4 @@ cd web
 node test/browser_test.mjs ../build/web "$native" "$output"
 node test/steps_panel_test.mjs ../build/web "$native"
 node test/page_test.mjs ../build/web "$native" "$output"
+node test/practice_test.mjs ../build/web "$native" "$output"

@@ -3,7 +3,7 @@
 // program's key decoder, the program's frames go to the emulator, and the
 // page says when the program has ended or cannot run at all.
 
-const FONT_SIZE = 16;  // the size the emulator is measured at before it is scaled
+const FONT_SIZE = 16;  // the size the emulator is measured at before it is fitted
 const terminal = new Terminal({
   cols: 80,
   rows: 25,
@@ -15,13 +15,24 @@ const terminal = new Terminal({
   theme: {background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa'},
 });
 const terminalBox = document.getElementById('terminal');
-const screenBox = document.getElementById('screen');
+const programRow = document.getElementById('program-row');
+const programView = document.getElementById('program');
+const LARGEST_FONT = 16;
+const SMALLEST_FONT = 11;
+const programShown = () => !programView.hidden;
+// The view the address asks for is shown before the emulator opens, so the
+// emulator is measured in a view that is shown, or once its own is.
+window.synthdivTabs.showAsked();
 // Sized before it opens, so that it is laid out and drawn at that size once.
 fitTerminal();
 terminal.open(terminalBox);
 shrinkToFit();
 terminal.textarea.setAttribute('aria-label', 'Keys for the program');
-terminal.focus();
+if (programShown()) terminal.focus();
+window.synthdivTabs.onShow('program', fitTerminal);
+// A click on the program's tab is to type into it; the arrow keys among the
+// tabs leave the focus on them.
+document.getElementById('tab-program').addEventListener('click', () => terminal.focus());
 
 const problemNote = document.getElementById('problem');
 const endedNote = document.getElementById('ended');
@@ -167,6 +178,42 @@ function showProblem(text) {
   problemNote.hidden = false;
 }
 
+// The program's module, compiled once from the bytes its script holds (see
+// embed_wasm.mjs) and given to every instance: the terminal's at each
+// start, and the one the views outside the terminal call. It is compiled
+// at once, within the page's script, so the first screen does not wait for
+// the browser's first drawing of the page.
+let programModule = null;
+function compiledProgram() {
+  if (programModule === null) {
+    const {bytes: byteOf, text} = window.synthdivWasm;
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = byteOf[text.charCodeAt(i)];
+    programModule = new WebAssembly.Module(bytes);
+    window.synthdivWasm = null;  // the compiled module is all that is needed from now on
+  }
+  return programModule;
+}
+function instantiateProgram(imports, receive) {
+  const instance = new WebAssembly.Instance(compiledProgram(), imports);
+  receive(instance, programModule);
+  return instance.exports;
+}
+
+// The program's own readers, checker and factor chain for the practice
+// and factor views and for a division given in the address, on an
+// instance of their own that never runs the program: each call takes texts
+// and numbers and answers with an object (see app/web_practice.cc).
+let views = null;
+window.synthdivViews = () => {
+  if (views === null) {
+    views = createSynthdiv({noInitialRun: true, instantiateWasm: instantiateProgram}).then((program) => ({
+      call: (name, types, args) => JSON.parse(program.ccall(name, 'string', types, args)),
+    }));
+  }
+  return views;
+};
+
 async function start() {
   endedNote.hidden = true;
   window.synthdivStepsPanel.show('');
@@ -174,8 +221,10 @@ async function start() {
   run = new Run();
   const thisRun = run;
   try {
+    compiledProgram();
     await createSynthdiv({
       synthdivHost: thisRun,
+      instantiateWasm: instantiateProgram,
       onAbort: () => {
         thisRun.ended = true;
         terminal.write('\x1b[?25l');  // nothing will answer a cursor any more
@@ -187,38 +236,44 @@ async function start() {
     showProblem(`This browser could not start the program (${error}). Any recent browser, on a computer or a phone, runs it.`);
     return;
   }
-  terminal.focus();
+  if (programShown()) terminal.focus();
 }
 
-// The room for the emulator's screen: the box's width and the window's
-// height, less the box's frame. Before the emulator opens, the box holds
-// only its frame.
+// The room for the emulator's screen: the program's row, beside the steps
+// where the window is wide enough, and the window's height, less the box's
+// frame. Before the emulator opens, the box holds only its frame.
 function roomForScreen(screen) {
   const frameWidth = terminalBox.offsetWidth - (screen ? screen.offsetWidth : 0);
   const frameHeight = terminalBox.offsetHeight - (screen ? screen.offsetHeight : 0);
   const top = terminalBox.getBoundingClientRect().top + window.scrollY;
-  return {width: screenBox.clientWidth - frameWidth, height: window.innerHeight - top - frameHeight - 8};
+  return {width: programRow.clientWidth - frameWidth, height: window.innerHeight - top - frameHeight - 8};
 }
 
-// The emulator at a font size that shows all 80x25 cells in that room.
+// The emulator's font: the size that shows all 80x25 cells in that room,
+// but no larger than a comfortable reading size, so that a wide window
+// leaves room for the steps beside it, and no smaller than one still
+// readable on a phone, where the screen then scrolls sideways in its box.
 // Before it opens, its cells are reckoned from the font's measure of one
-// character, as the emulator itself measures it.
+// character, as the emulator itself measures it. A hidden view has no room
+// to measure: the size is found again when it is shown.
 function fitTerminal() {
+  if (terminalBox.offsetParent === null) return;
   const screen = terminalBox.querySelector('.xterm-screen');
   const room = roomForScreen(screen);
   const measured = screen ? screen.getBoundingClientRect() : reckonedScreen();
   const scale = Math.min(room.width / measured.width, room.height / measured.height);
-  terminal.options.fontSize = Math.max(4, Math.floor(terminal.options.fontSize * scale * 10) / 10);
+  const fitting = Math.floor(terminal.options.fontSize * scale * 10) / 10;
+  terminal.options.fontSize = Math.min(LARGEST_FONT, Math.max(SMALLEST_FONT, fitting));
   if (screen) shrinkToFit();
 }
 
 // The emulator's cells scale with the font, but not exactly, so the size
-// steps down until the screen is no wider than its room.
+// steps down until the screen is no wider than its room, or the smallest.
 function shrinkToFit() {
   const screen = terminalBox.querySelector('.xterm-screen');
   const {width} = roomForScreen(screen);
-  for (let i = 0; i < 20 && terminal.options.fontSize > 4 && screen.getBoundingClientRect().width > width; i++) {
-    terminal.options.fontSize = Math.round((terminal.options.fontSize - 0.2) * 10) / 10;
+  for (let i = 0; i < 20 && terminal.options.fontSize > SMALLEST_FONT && screen.getBoundingClientRect().width > width; i++) {
+    terminal.options.fontSize = Math.max(SMALLEST_FONT, Math.round((terminal.options.fontSize - 0.2) * 10) / 10);
   }
 }
 
@@ -236,12 +291,13 @@ function reckonedScreen() {
   return {width: terminal.cols * metrics.width, height: terminal.rows * Math.ceil(height * ratio) / ratio};
 }
 
-// A click anywhere but on a link or the button gives the keys back to the
-// terminal (unless it made a selection to copy), and a key typed while the
-// terminal lacks the focus goes to it all the same.
+// While the program's view is shown, a click anywhere but on a link or a
+// control gives the keys back to the terminal (unless it made a selection
+// to copy), and a key typed while the terminal lacks the focus goes to it
+// all the same.
 const CONTROLS = 'a, button, input, label, select, textarea, summary, [contenteditable]';
 document.addEventListener('click', (event) => {
-  if (event.target.closest(CONTROLS)) return;
+  if (!programShown() || event.target.closest(CONTROLS)) return;
   if (!document.getSelection().isCollapsed) return;
   terminal.focus();
 });
@@ -256,7 +312,7 @@ function keyBytes(event) {
   }
 }
 document.addEventListener('keydown', (event) => {
-  if (event.defaultPrevented || document.activeElement === terminal.textarea) return;
+  if (event.defaultPrevented || document.activeElement === terminal.textarea || !programShown()) return;
   if (event.target.closest && event.target.closest(CONTROLS)) return;
   if (event.ctrlKey || event.altKey || event.metaKey) return;
   const bytes = keyBytes(event);
@@ -305,10 +361,43 @@ window.synthdivPage = {
   steps: () => window.synthdivStepsPanel.text(),
 };
 
+// An address ending in #divide=POLYNOMIAL:ROOT types that division into a
+// new run of the program, as its first keys, so that a link opens a
+// division with its steps. A problem that does not read is told above the
+// terminal, which is left as it is.
+const addressNote = document.getElementById('address-note');
+async function divideFromAddress() {
+  addressNote.hidden = true;
+  const problem = window.synthdivTabs.givenProblem('divide');
+  if (problem === null) return false;
+  let keys = problem;
+  if (!problem.error) {
+    const views = await window.synthdivViews();
+    keys = views.call('page_division_keys', ['string', 'string'], [problem.polynomial, problem.divisor]);
+  }
+  if (keys.error) {
+    addressNote.textContent = keys.error;
+    addressNote.hidden = false;
+    return false;
+  }
+  // At most eight coefficients are taken; fewer end on an empty entry.
+  const ending = keys.coefficients.length < 8 ? '\r' : '';
+  return keys.coefficients.map((number) => number + '\r').join('') + ending + keys.root + '\r';
+}
+
+async function startWithAddress() {
+  start();
+  const keys = await divideFromAddress();
+  if (keys) run.type(encoder.encode(keys));
+}
+
 if (typeof WebAssembly !== 'object' || typeof createSynthdiv !== 'function') {
   showProblem('This browser cannot run the program: it needs WebAssembly, which every recent browser, on a computer or a phone, has.');
 } else {
-  start();
+  startWithAddress();
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith('#divide=')) startWithAddress();
+  });
 }
 
 // Kept for offline use, and installable as an app, once loaded from a web

@@ -2,7 +2,8 @@
 // reloaded offline, updated by a new build copied onto its server file by
 // file, on narrow windows and touch screens, with the focus elsewhere, key
 // by key, under a long paste, and through an accessibility checker.
-// Screenshots at a phone's width and a desktop's go to the output folder.
+// Screenshots at a phone's width, a tablet's and a desktop's go to the
+// output folder.
 //   node page_test.mjs <page folder> <native synthdiv> <output folder>
 // Exits 77 when no chromium is installed.
 import {spawnSync} from 'node:child_process';
@@ -50,6 +51,10 @@ test('opened as a file, the page runs the program', async () => {
 });
 
 test('once loaded over http, the page reloads offline', async () => {
+  // Every file of the folder is one the worker keeps.
+  const worker = await readFile(join(pageFolder, 'service_worker.js'), 'utf8');
+  const unkept = (await readdir(pageFolder)).filter((name) => name !== 'service_worker.js' && !worker.includes(`'${name}':`));
+  assert.deepEqual(unkept, [], 'files the service worker does not keep');
   // A server of its own, so that stopping it leaves the other tests alone.
   const server = await serve(pageFolder);
   const {page, errors} = await openPage(session, `${server.origin}/`);
@@ -167,20 +172,53 @@ test('a browser that cannot run WebAssembly is told so', async () => {
   await page.close();
 });
 
-test('from 360 px wide up the whole terminal shows, as the window narrows too', async () => {
-  const {page} = await openPage(session, '/', {width: 1280, height: 900});
+// The terminal at a readable size: all of it in the window from a tablet's
+// width up, and on a wide window the steps beside it, both in view; on a
+// phone, text no smaller than 11 px, the screen scrolling sideways in its
+// own box from its left edge, and the page itself never sideways.
+test('from 1280 px down to 360 px the terminal and its steps fit the window, readably', async () => {
+  const {page} = await openPage(session, '/', {width: 1280, height: 800});
   for (const key of division) await press(page, key);
   await settled(page);
-  for (const viewport of [{width: 1280, height: 900}, {width: 600, height: 800}, {width: 360, height: 640}]) {
+  for (const viewport of [{width: 1280, height: 800}, {width: 768, height: 1024}, {width: 600, height: 800}, {width: 360, height: 640}]) {
     await page.setViewport(viewport);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const box = await page.$eval('.xterm-screen', (screen) => {
-      const {left, right, top, bottom} = screen.getBoundingClientRect();
-      return {left, right, top, bottom, width: innerWidth, height: innerHeight, scrolls: document.documentElement.scrollWidth > innerWidth};
+    const seen = await page.evaluate(() => {
+      const box = (element) => {
+        const {left, right, top, bottom} = element.getBoundingClientRect();
+        return {left, right, top, bottom};
+      };
+      // The smallest text the page draws: every element with text of its own.
+      let smallest = Infinity;
+      const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (node.textContent.trim() === '' || !node.parentElement.checkVisibility()) continue;
+        if (node.parentElement.closest('.visually-hidden, .xterm-accessibility-tree, .xterm-helper-textarea')) continue;
+        smallest = Math.min(smallest, parseFloat(getComputedStyle(node.parentElement).fontSize));
+      }
+      const holder = document.getElementById('screen');
+      return {
+        screen: box(document.querySelector('.xterm-screen')), holder: box(holder), steps: box(document.getElementById('steps')),
+        scrollable: holder.scrollWidth > holder.clientWidth, scrolledTo: holder.scrollLeft,
+        width: innerWidth, height: innerHeight, pageScrolls: document.documentElement.scrollWidth > innerWidth,
+        smallest, font: terminal.options.fontSize,
+      };
     });
-    const where = `at ${viewport.width} px: ${JSON.stringify(box)}`;
-    assert.ok(box.left >= 0 && box.right <= box.width && box.top >= 0 && box.bottom <= box.height, where);
-    assert.equal(box.scrolls, false, `the page scrolls sideways ${where}`);
+    const where = `at ${viewport.width} px: ${JSON.stringify(seen)}`;
+    assert.equal(seen.pageScrolls, false, `the page scrolls sideways ${where}`);
+    assert.ok(seen.smallest >= 11 && seen.font >= 11, `text smaller than 11 px ${where}`);
+    assert.ok(seen.holder.left >= 0 && seen.holder.right <= seen.width, where);
+    if (viewport.width >= 600) {
+      assert.ok(seen.screen.left >= 0 && seen.screen.right <= seen.width && seen.screen.bottom <= seen.height, `the whole screen ${where}`);
+      assert.equal(seen.scrollable, false, where);
+    } else {
+      assert.equal(seen.scrollable, true, `the screen scrolls in its box ${where}`);
+      assert.equal(seen.scrolledTo, 0, `the screen starts at its left edge ${where}`);
+    }
+    if (viewport.width === 1280) {
+      assert.ok(seen.steps.left >= seen.screen.right && seen.steps.top < seen.screen.bottom, `the steps beside the terminal ${where}`);
+      assert.ok(seen.steps.top < seen.height, `the steps in view ${where}`);
+    }
     if (viewport.width !== 600) await page.screenshot({path: join(outputFolder, `page-${viewport.width}.png`), fullPage: true});
   }
   await page.close();
