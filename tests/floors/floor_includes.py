@@ -11,7 +11,8 @@ The floors and what each may include:
     devices   -> devices, console
     console   -> console
 The devices (terminal, line mode, the page) are chosen in one place: only
-the program's main and the page's main in app/ may include them. A test
+the program's main and the page's main in app/ (with its views,
+web_practice.cc) may include them. A test
 (a file named *_test.cc) may also include the test doubles in tests/doubles/,
 which nothing else may. Every quoted include in a floor's folder must name
 its header from the source root, `"floor/header.h"`; a bare or relative name
@@ -32,7 +33,9 @@ MAY_INCLUDE = {
     "console": {"console"},
 }
 # The files that choose a device, and what they may include besides.
-DEVICE_CHOOSERS = {"app/main.cc": {"devices"}, "app/web_main.cc": {"devices"}}
+# The page's views beside its terminal are part of the page's main: they
+# write the factor chain in the page's glyphs.
+DEVICE_CHOOSERS = {"app/main.cc": {"devices"}, "app/web_main.cc": {"devices"}, "app/web_practice.cc": {"devices"}}
 TEST_DOUBLES = "tests/doubles/"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
