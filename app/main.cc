@@ -130,13 +130,11 @@ int run_factor(std::span<const std::string_view> arguments) {
 // of the locale, as divide prints.
 int run_sheet(std::span<const std::string_view> arguments) {
   const devices::Codeset codeset = devices::codeset_of_environment();
-  const devices::GlyphEncoding encoding = text_encoding(codeset);
+  const console::GlyphTable locale_glyphs = devices::glyph_table(text_encoding(codeset));
+  const console::GlyphTable utf8_glyphs = devices::glyph_table(devices::GlyphEncoding::kUtf8);
   return run_command([&](const app::WriteText& write) {
-    return app::run_sheet_command(
-        arguments, open_problem_file,
-        [encoding](const console::Screen& screen) { return devices::snapshot_text(screen, encoding); },
-        [](const console::Screen& screen) { return devices::snapshot_text(screen, devices::GlyphEncoding::kUtf8); },
-        codeset == devices::Codeset::kUtf8, write);
+    return app::run_sheet_command(arguments, open_problem_file, locale_glyphs, utf8_glyphs,
+                                  codeset == devices::Codeset::kUtf8, write);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "division/division_forms.h"
 #include "division/quoted_text.h"
 #include "worksheet/html_sheet.h"
 #include "worksheet/problem_file.h"
@@ -14,12 +15,13 @@ namespace {
 
 constexpr std::string_view kDefaultTitle = "Synthetic Division";
 
-constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--title", true}};
+constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--screen"}, {"--title", true}};
 
 struct SheetRequest {
   bool help = false;
   bool text = false;
   bool steps = false;
+  division::Arithmetic arithmetic = division::Arithmetic::kExact;
   std::string title{kDefaultTitle};
   std::string path;
   std::string error;
@@ -33,6 +35,7 @@ SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
   if (request.help || !request.error.empty()) return request;
   request.text = read.has("--text");
   request.steps = read.has("--steps");
+  if (read.has("--screen")) request.arithmetic = division::Arithmetic::kScreen;
   if (const auto title = read.value("--title")) request.title = *title;
   if (read.words.empty()) {
     request.error = "no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')";
@@ -51,23 +54,25 @@ using worksheet::ProblemError;
 }  // namespace
 
 std::string sheet_usage_text() {
-  return "Usage: synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-\n"
+  return "Usage: synthdiv sheet [--text] [--steps] [--screen] [--title TEXT] FILE|-\n"
          "\n"
          "Makes a worksheet of the problems in FILE (- reads standard input): one\n"
          "HTML page to print, with a line for the name and the date, each problem's\n"
-         "tableau to fill in, and from a new page the answer key.\n"
+         "tableau to fill in, and from a new page the answer key, exact as\n"
+         "'synthdiv divide --exact' prints it.\n"
          "\n"
          "A problem a line: a polynomial as 'synthdiv divide' takes it, a colon,\n"
-         "and one or more roots; each root is a division of its own. Blank lines\n"
-         "and lines starting with # are skipped.\n"
+         "and one or more roots or divisors ax - b; each is a division of its own.\n"
+         "Blank lines and lines starting with # are skipped.\n"
          "  x^3 - 6x^2 + 11x - 6 : 2 3\n"
-         "  1 -6 11 -6 : -1/3\n"
+         "  1 -6 11 -6 : -1/3 2x - 1\n"
          "Every line is checked first: each bad one is told on standard error\n"
          "(FILE:LINE: what is wrong), nothing is written and the status is 2.\n"
          "\n"
          "  --text        plain text instead: pages of at most 66 lines of 80\n"
          "                columns apart by form feeds, glyphs as the locale has them\n"
          "  --steps       the steps in words under each division of the key\n"
+         "  --screen      the key as the program's screens ('synthdiv divide')\n"
          "  --title TEXT  the sheet's title (default: Synthetic Division)\n"
          "  -h, --help    show this text and exit\n"
          "\n"
@@ -76,7 +81,7 @@ std::string sheet_usage_text() {
 }
 
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const OpenFile& open_file,
-                                const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
+                                const console::GlyphTable& locale_glyphs, const console::GlyphTable& utf8_glyphs,
                                 bool locale_is_utf8, const WriteText& write) {
   const SheetRequest request = read_sheet_arguments(arguments);
   if (request.help) {
@@ -86,7 +91,7 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (!request.error.empty()) return usage_error(request.error);
 
   worksheet::WorksheetBuild build = worksheet::read_worksheet(open_file(request.path, worksheet::kLongestLine),
-                                                              request.title, request.steps);
+                                                              request.title, request.steps, request.arithmetic);
   if (!build.failure.empty()) return usage_error(build.failure);
   const std::string name = shown_argument(request.path == "-" ? "standard input" : request.path);
   // Every bad line at once, in the file's order, so one run tells them all.
@@ -101,9 +106,9 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (request.text) {
     // The text goes to a terminal or a printer in the locale's codeset.
     build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
-    worksheet::write_text_sheet(build.sheet, locale_text, write);
+    worksheet::write_text_sheet(build.sheet, locale_glyphs, write);
   } else {
-    worksheet::write_html_sheet(build.sheet, utf8_text, write);
+    worksheet::write_html_sheet(build.sheet, utf8_glyphs, write);
   }
   // A failed write is the output's to tell.
   return {};

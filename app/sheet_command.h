@@ -17,20 +17,21 @@ namespace synthdiv::app {
 // or directory"). main gives it, so that the command does no I/O of its own.
 using OpenFile = std::function<worksheet::NextLine(std::string_view path, std::size_t longest_line)>;
 
-// synthdiv sheet [--text] [--steps] [--title TEXT] FILE|-
+// synthdiv sheet [--text] [--steps] [--screen] [--title TEXT] FILE|-
 // The worksheet for the problems in FILE: an HTML page, or with --text
-// plain text in the glyphs `locale_text` gives (the page always takes
-// `utf8_text`). Every line of the file is checked before anything is
-// written: each bad one is a line on standard error ("problems.txt:7:
-// \"1,5x\" is not a number (term 1 of the polynomial)"), and then nothing
-// is written on standard output and the status is 2; so is a file that
-// cannot be read, holds no problem, or passes a bound of problem_file.h
-// ("standard input: more than 100000 problems"). Only the problems' text is
-// kept: the sheet goes out through `write` as it is made, each division
-// worked out again as it is written.
+// plain text in the locale's glyphs `locale_glyphs` (the page always takes
+// `utf8_glyphs`). The key is exact, or with --screen the program's
+// screens. Every line of the file is checked before anything is written:
+// each bad one is a line on standard error ("problems.txt:7: \"1,5x\" is
+// not a number (term 1 of the polynomial)"), and then nothing is written on
+// standard output and the status is 2; so is a file that cannot be read,
+// holds no problem, or passes a bound of problem_file.h ("standard input:
+// more than 100000 problems"). Only the problems' text is kept: the sheet
+// goes out through `write` as it is made, each division worked out again
+// as it is written.
 // `locale_is_utf8` says how the text's title is shown (message_for_terminal).
 CommandResult run_sheet_command(std::span<const std::string_view> arguments, const OpenFile& open_file,
-                                const console::ScreenToText& locale_text, const console::ScreenToText& utf8_text,
+                                const console::GlyphTable& locale_glyphs, const console::GlyphTable& utf8_glyphs,
                                 bool locale_is_utf8, const WriteText& write);
 
 // What `synthdiv sheet --help` prints.

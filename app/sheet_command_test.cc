@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "tests/doubles/gathered_output.h"
-#include "tests/doubles/screen_rows.h"
 #include "tests/doubles/text_lines.h"
+#include "tests/doubles/utf8_glyphs.h"
 
 namespace synthdiv::app {
 namespace {
 
-using console::screen_rows;
 using worksheet::FileLine;
 using worksheet::NextLine;
+
+const console::GlyphTable kGlyphs = console::utf8_glyphs();
 
 // The sheet command on a file whose lines come from `open`.
 CommandRun sheet(const std::vector<std::string_view>& arguments, const OpenFile& open) {
   return gathered([&](const WriteText& write) {
-    return run_sheet_command(arguments, open, screen_rows, screen_rows, true, write);
+    return run_sheet_command(arguments, open, kGlyphs, kGlyphs, true, write);
   });
 }
 
@@ -38,9 +39,14 @@ TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
     std::string error;
   };
   for (const Row& row : {
-           Row{{"p.txt"}, "x - 1 : 1\n\n1,5x : 1\nx : \x1b[2J\n",
+           Row{{"p.txt"}, "x - 1 : 1\n\n1,5x : 1\nx : \x1b[2J\nx : 2 x^2 - 1\nx : 1 1e-4940\n",
                "p.txt:3: \"1,5x\" is not a number (term 1 of the polynomial)\n"
-               "p.txt:4: \"\\x1b[2J\" is not a number (root 1)\n"},
+               "p.txt:4: \"\\x1b[2J\" is not a number (root 1)\n"
+               "p.txt:5: \"x^2 - 1\" is not linear: only divisors ax - b are divided synthetically (divisor 2)\n"
+               "p.txt:6: \"1e-4940\": the exponent is less than -4932 (root 2)\n"},
+           // A key of screens has no need of exact numbers.
+           Row{{"--screen", "p.txt"}, "x : 1 1e-4940\nx : 2x +\n",
+               "p.txt:2: the divisor \"2x +\": nothing follows the last \"+\" (term 2 of the polynomial) (divisor 1)\n"},
            Row{{"-"}, "# nothing but comments\n\n", "standard input: no problems in the file\n"},
            // The bad lines before a line too long are told, and the reading
            // ends at it.
@@ -94,6 +100,18 @@ TEST(SheetCommand, ChoosesTheFormAndTheTitle) {
   EXPECT_NE(sheet({"--text", "--steps", "p.txt"}, file).output.find("Column 1"), std::string::npos);
 }
 
+// The key is exact unless --screen asks for the screens, in both forms.
+TEST(SheetCommand, TheKeyIsExactOrTheScreens) {
+  const std::string file = "x^3 - 1 : 1/3\n";
+  for (std::string_view form : {"--text", "--steps"}) {
+    EXPECT_NE(sheet({form, "p.txt"}, file).output.find("-26/27"), std::string::npos) << form;
+    const std::string screens = sheet({form, "--screen", "p.txt"}, file).output;
+    EXPECT_EQ(screens.find("-26/27"), std::string::npos) << form;
+    EXPECT_NE(screens.find(".9629629629"), std::string::npos) << form;
+  }
+  EXPECT_NE(sheet({"--help"}, "").output.find("--screen"), std::string::npos);
+}
+
 // A write that fails stops the sheet: nothing more is made or written.
 TEST(SheetCommand, StopsAtAFailedWrite) {
   std::string file;
@@ -103,7 +121,7 @@ TEST(SheetCommand, StopsAtAFailedWrite) {
     const std::vector<std::string_view> arguments = {form, "p.txt"};
     const CommandResult result = run_sheet_command(
         arguments, [&](std::string_view, std::size_t longest) { return worksheet::text_lines(file, longest); },
-        screen_rows, screen_rows, true, [&](std::string_view) { return ++writes < 3; });
+        kGlyphs, kGlyphs, true, [&](std::string_view) { return ++writes < 3; });
     EXPECT_EQ(writes, 3) << form;
     EXPECT_EQ(result.error, "");
   }

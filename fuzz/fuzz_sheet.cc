@@ -1,26 +1,26 @@
 // A problem file from the fuzzer's bytes through the sheet command, both
-// forms: it must never crash, and either refuse the file (status 2, one or
-// more lines on standard error, nothing written) or write a sheet whose
-// text pages hold at most 66 lines of at most 80 columns, and whose page
-// holds no tag that the file's text brought in.
+// forms and both keys: it must never crash, and either refuse the file
+// (status 2, one or more lines on standard error, nothing written) or
+// write a sheet whose text pages hold at most 66 lines of at most 80
+// columns, however wide its tableaux, and whose page holds no tag that the
+// file's text brought in.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "app/sheet_command.h"
-#include "console/cp437.h"
-#include "console/screen_text.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/doubles/gathered_output.h"
 #include "tests/doubles/text_lines.h"
+#include "tests/doubles/utf8_glyphs.h"
 
 namespace {
 
-std::string rows(const synthdiv::console::Screen& screen) {
-  return synthdiv::console::screen_text(screen, synthdiv::console::cp437::glyph);
-}
+const synthdiv::console::GlyphTable kGlyphs = synthdiv::console::utf8_glyphs();
 
 // Every "<" of the page starts one of the page's own tags: any "<" from
 // the file would have been escaped.
@@ -65,18 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const synthdiv::app::OpenFile open = [&](std::string_view, std::size_t longest_line) {
     return synthdiv::worksheet::text_lines(file, longest_line);
   };
-  // The page (with the steps, every text of the key) and the text form.
+  // The page (with the steps, every text of the key) and the text form,
+  // each with the exact key and the screens.
   for (std::string_view form : {"--text", "--steps"}) {
-    const std::string_view arguments[] = {form, "--title", title, "p.txt"};
-    const synthdiv::app::CommandRun result = synthdiv::app::gathered([&](const synthdiv::app::WriteText& write) {
-      return synthdiv::app::run_sheet_command(arguments, open, rows, rows, true, write);
-    });
-    if (result.status == 0) {
+    for (const bool screens : {false, true}) {
+      std::vector<std::string_view> arguments = {form, "--title", title, "p.txt"};
+      if (screens) arguments.insert(arguments.begin(), "--screen");
+      const synthdiv::app::CommandRun result = synthdiv::app::gathered([&](const synthdiv::app::WriteText& write) {
+        return synthdiv::app::run_sheet_command(arguments, open, kGlyphs, kGlyphs, true, write);
+      });
+      if (result.status != 0) {
+        FUZZ_CHECK(result.status == 2 && result.output.empty() && result.error.ends_with('\n'));
+        continue;
+      }
       FUZZ_CHECK(result.error.empty() && !result.output.empty());
       if (form == "--text") check_pages(result.output);
       if (form == "--steps") check_tags(result.output);
-    } else {
-      FUZZ_CHECK(result.status == 2 && result.output.empty() && result.error.ends_with('\n'));
     }
   }
   return 0;

@@ -3,13 +3,23 @@
 #include <algorithm>
 
 #include "division/screen_map.h"
+#include "division/tableau_text.h"
+#include "worksheet/tableau_bands.h"
 
 namespace synthdiv::worksheet {
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
-// What half the page's width holds of a screen at the key's type size.
+// What half the page's width and the whole of it hold of a tableau at the
+// key's type size; the key's tableaux go on in bands of their columns past
+// the whole width.
 constexpr std::size_t kHalfPageColumns = 46;
+constexpr std::size_t kFullPageColumns = 99;
+// What the whole width holds of a problem's tableau at its type size, in
+// characters, a cell's padding counted as one more, and what a cell takes
+// at the least (its 14 mm).
+constexpr std::size_t kFullPageCharacters = 77;
+constexpr std::size_t kLeastCellCharacters = 6;
 
 // Sizes in millimetres, so that the page prints the same on every
 // printer: A4 is 210 x 297 and Letter 215.9 x 279.4, so a 180 x 250 area
@@ -93,6 +103,35 @@ std::string number_html(std::string_view text) {
   return html_escaped(text);
 }
 
+// The attributes of an element: its class, and an inline style for what
+// the style sheet leaves to the few problems that need it, so that the
+// style sheet is the same on every page.
+std::string attributes(std::string_view class_name, std::string_view style) {
+  std::string out;
+  if (!class_name.empty()) out = "class=\"" + std::string(class_name) + "\"";
+  if (!style.empty()) out += (out.empty() ? "" : " ") + ("style=\"" + std::string(style) + "\"");
+  return out;
+}
+
+// A number longer than a line holds breaks where it must.
+constexpr std::string_view kBreakAnywhere = "overflow-wrap: anywhere";
+
+// Whether a text holds a word longer than a line of the page holds.
+bool has_long_word(std::string_view text) {
+  std::size_t run = 0;
+  for (char c : text) {
+    run = c == ' ' ? 0 : run + 1;
+    if (run > kFullPageCharacters) return true;
+  }
+  return false;
+}
+
+bool has_long_words(const SheetProblem& problem) {
+  bool long_words = has_long_word(problem.dividend);
+  for (std::size_t i = 0; i < problem.divisions() && !long_words; ++i) long_words = has_long_word(problem.divisor(i));
+  return long_words;
+}
+
 std::string heading(const SheetProblem& problem) {
   std::string divisors;
   const std::size_t n = problem.divisions();
@@ -106,33 +145,77 @@ std::string heading(const SheetProblem& problem) {
                      divisors + ".");
 }
 
-// The student's tableau: the givens written, a box for each product and
-// value, the bar and the rule where the screen draws them.
-std::string tableau_to_fill(const SheetProblem& problem, const std::string& root, const std::string& divisor) {
-  std::string given = element("td", "class=\"root\"", number_html(root));
-  std::string boxes = element("td", "class=\"root\"", "");
-  for (const std::string& coefficient : problem.coefficients) {
-    given += element("td", "", number_html(coefficient));
-    boxes += element("td", "", "<span class=\"box\"></span>");
-  }
-  const std::string label = "Tableau for dividing by " + html_escaped(divisor) +
-                            ": the root and the coefficients, then boxes for the products and the values";
-  return element("table", "class=\"tableau\" aria-label=\"" + label + "\"",
-                 element("tr", "class=\"given\"", given) + element("tr", "class=\"products\"", boxes) +
-                     element("tr", "class=\"values\"", boxes));
+std::string scale_html(const std::string& a) { return "/ " + number_html(a); }
+
+// The tableau is wider than the page when its cells are, each at least
+// its least width and a character of padding more than its text.
+bool wider_than_page(const TableauToFill& fill) {
+  const auto cell = [](std::size_t characters) { return std::max(characters + 1, kLeastCellCharacters); };
+  const division::TableauGivens& givens = fill.givens;
+  std::size_t characters = cell(givens.root.size() + (givens.scale.empty() ? 0 : 2 + givens.scale.size()));
+  for (std::size_t width : fill.columns.widths) characters += cell(width);
+  return characters > kFullPageCharacters;
 }
 
-// A number longer than the screen's fields widens its tableau column.
-bool short_number(const std::string& text) { return text.size() <= static_cast<std::size_t>(division::kCoefficientWidth); }
+// The student's tableau: the givens written, a box for each product and
+// value, the bar and the rule where the key draws them. A column wider
+// than the screen's field widens its boxes by a character of the table's
+// type for each character more; a tableau wider than the page takes the
+// page's width in columns of equal width, each number breaking where it
+// must.
+std::string tableau_to_fill(const TableauToFill& fill, const std::string& divisor) {
+  const bool wide = wider_than_page(fill);
+  const std::string cell_style = wide ? "white-space: normal; " + std::string(kBreakAnywhere) : "";
+  const auto box = [&](std::size_t width) {
+    std::string style;
+    if (wide) {
+      style = "width: 100%";
+    } else if (width > static_cast<std::size_t>(division::kCoefficientWidth)) {
+      style = "width: calc(12mm + " + std::to_string(width - division::kCoefficientWidth) + "ch)";
+    }
+    return element("span", attributes("box", style), "");
+  };
+  const division::TableauGivens& givens = fill.givens;
+  std::string given = element("td", attributes("root", cell_style), number_html(givens.root));
+  std::string boxes = element("td", "class=\"root\"", "");
+  std::string scaled;
+  for (std::size_t k = 0; k < givens.coefficients.size(); ++k) {
+    given += element("td", attributes("", cell_style), number_html(givens.coefficients[k]));
+    boxes += element("td", "", box(fill.columns.widths[k]));
+    // The quotient has a coefficient fewer than the dividend.
+    scaled += element("td", "", k + 1 < givens.coefficients.size() ? box(fill.columns.widths[k]) : "");
+  }
+  std::string label = "Tableau for dividing by " + html_escaped(divisor) +
+                      ": the root and the coefficients, then boxes for the products and the values";
+  std::string rows = element("tr", "class=\"given\"", given) + element("tr", "class=\"products\"", boxes) +
+                     element("tr", "class=\"values\"", boxes);
+  if (!givens.scale.empty()) {
+    label += ", and for the quotient's coefficients, the values divided by " + html_escaped(givens.scale);
+    // The bar stops at the values, as in the key.
+    rows += element("tr", "class=\"scaled\"",
+                    element("td", attributes("root", "border: none" + (wide ? "; " + cell_style : "")),
+                            scale_html(givens.scale)) +
+                        scaled);
+  }
+  const std::string table_style = wide ? "table-layout: fixed; width: 100%" : "";
+  return element("table", attributes("tableau", table_style) + " aria-label=\"" + label + "\"", rows);
+}
+
+bool short_text(std::size_t size) { return size <= static_cast<std::size_t>(division::kCoefficientWidth); }
 
 // Up to three divisions stay together like one; more may go on over a
 // page, between two of them. Half the page width holds a root and five
-// coefficients in fields as wide as the screen's: such problems stand two
-// side by side, and so do the divisions of a long one.
+// columns as wide as the screen's fields: such problems stand two side by
+// side, and so do the divisions of a long one. Each division is worked out
+// for the width of its columns before any is written.
 const char* problem_kind(const SheetProblem& problem) {
-  bool narrow = problem.coefficients.size() <= 5 &&
-                std::all_of(problem.coefficients.begin(), problem.coefficients.end(), short_number);
-  for (std::size_t i = 0; i < problem.divisions() && narrow; ++i) narrow = short_number(problem.root(i));
+  bool narrow = problem.coefficients.size() <= 5;
+  for (std::size_t i = 0; i < problem.divisions() && narrow; ++i) {
+    const TableauToFill fill = problem.to_fill(i);
+    narrow = short_text(fill.givens.root.size()) &&
+             (fill.givens.scale.empty() || short_text(2 + fill.givens.scale.size())) &&
+             std::all_of(fill.columns.widths.begin(), fill.columns.widths.end(), short_text);
+  }
   if (problem.divisions() > 3) return narrow ? "problem long narrow" : "problem long";
   return narrow ? "problem half" : "problem";
 }
@@ -149,53 +232,66 @@ std::size_t widest_line(std::string_view text) {
   return widest;
 }
 
-std::string section_start(std::string_view kind) { return "<section class=\"" + std::string(kind) + "\">"; }
+// A problem whose texts hold words longer than a line breaks them.
+std::string section_start(std::string_view kind, bool long_words) {
+  return "<section " + attributes(kind, long_words ? kBreakAnywhere : "") + ">";
+}
 
 bool write_problem(const SheetProblem& problem, const WriteText& write) {
-  if (!write(section_start(problem_kind(problem)) + heading(problem))) return false;
+  const bool long_words = has_long_words(problem);
+  if (!write(section_start(problem_kind(problem), long_words) + heading(problem))) return false;
+  const std::string factored_style = long_words ? "white-space: normal" : "";
   for (std::size_t i = 0; i < problem.divisions(); ++i) {
     const std::string divisor = problem.divisor(i);
     const std::string division =
         element("div", "class=\"division\"",
-                tableau_to_fill(problem, problem.root(i), divisor) +
+                tableau_to_fill(problem.to_fill(i), divisor) +
                     element("p", "class=\"equation\"",
                             polynomial_html(problem.dividend) + " =" +
-                                element("span", "class=\"factored\"",
+                                element("span", attributes("factored", factored_style),
                                         polynomial_html(divisor) + "(<span class=\"answer\"></span>)")));
     if (!write(division)) return false;
   }
   return write("</section>");
 }
 
-// A division's screen for the key: the title row is the same on every
-// screen, so the key shows the rest.
-std::string key_screen(const SheetDivision& division, const console::ScreenToText& screen_text) {
-  std::string screen = screen_text(division.screen);
-  screen.erase(0, screen.find('\n') + 1);
-  if (screen.ends_with('\n')) screen.pop_back();
-  return screen;
+// A division's tableau for the key in UTF-8: the title line is the same
+// for every division, so the key shows the rest.
+std::string key_tableau(const division::DivisionForms& division, std::size_t count,
+                        const console::GlyphTable& utf8_glyphs) {
+  std::string text;
+  bool first = true;
+  for (const std::string& line : key_lines(division.tableau, count, kFullPageColumns)) {
+    if (!first) text += '\n';
+    first = false;
+    text += console::glyph_text(line, utf8_glyphs);
+  }
+  return text;
 }
 
-// The key's screens stand two side by side when each fits half the page.
+// The key's tableaux stand two side by side when each fits half the page.
 // With the steps a problem's answers are always long; without, the width
-// of every screen is known only once each is worked out, so they are
+// of every tableau is known only once each is worked out, so they are
 // worked out for it before any is written.
-const char* key_kind(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps) {
+const char* key_kind(const SheetProblem& problem, const console::GlyphTable& utf8_glyphs, bool steps) {
   if (steps) return "key long";
   std::size_t widest = 0;
   for (std::size_t i = 0; i < problem.divisions(); ++i) {
-    widest = std::max(widest, widest_line(key_screen(problem.division(i, false), screen_text)));
+    const std::string tableau = key_tableau(problem.division(i, false), problem.coefficients.size(), utf8_glyphs);
+    widest = std::max(widest, widest_line(tableau));
   }
   const bool narrow = widest <= kHalfPageColumns;
   return problem.divisions() > 3 ? (narrow ? "key long narrow" : "key long") : narrow ? "key half" : "key";
 }
 
-bool write_answers(const SheetProblem& problem, const console::ScreenToText& screen_text, bool steps,
+bool write_answers(const SheetProblem& problem, const console::GlyphTable& utf8_glyphs, bool steps,
                    const WriteText& write) {
-  if (!write(section_start(key_kind(problem, screen_text, steps)) + heading(problem))) return false;
+  const std::string start = section_start(key_kind(problem, utf8_glyphs, steps), has_long_words(problem));
+  if (!write(start + heading(problem))) return false;
   for (std::size_t i = 0; i < problem.divisions(); ++i) {
-    const SheetDivision division = problem.division(i, steps);
-    std::string part = element("pre", "", html_escaped(key_screen(division, screen_text)));
+    const division::DivisionForms division = problem.division(i, steps);
+    const std::string tableau = key_tableau(division, problem.coefficients.size(), utf8_glyphs);
+    std::string part = element("pre", "", html_escaped(tableau));
     if (steps) {
       std::string items;
       std::string_view text = division.steps;
@@ -265,7 +361,7 @@ std::string polynomial_html(std::string_view text) {
   return out;
 }
 
-bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write) {
+bool write_html_sheet(const Worksheet& sheet, const console::GlyphTable& utf8_glyphs, const WriteText& write) {
   const std::string title = html_escaped(sheet.title);
   const std::string head =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -281,7 +377,7 @@ bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& scree
       "\n</header>\n<main class=\"problems\">\n";
   // No blank between two problems: side by side, a blank would take room.
   const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, write); };
-  const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, screen_text, sheet.steps, write); };
+  const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, utf8_glyphs, sheet.steps, write); };
   return write(head) && each_problem(sheet, problem) &&
          write("</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n") &&
          each_problem(sheet, answers) && write("</section>\n</body>\n</html>\n");

@@ -12,14 +12,16 @@ namespace synthdiv::worksheet {
 // or Letter alike: no script, no style sheet, font or image fetched from
 // anywhere. The title and a line for the student's name and the date;
 // the problems, numbered, each with its tableau to fill in (the root and
-// the coefficients written, an empty box for every product and value) and
-// the equation to complete, none split across pages; then, from a new
-// page, the answer key: each division's screen as the divide command
-// prints it (its title row left out), with the steps in words when asked.
-// `screen_text` must give UTF-8, the page's character set. The page goes
-// out through `write` as it is made; false when a write failed, and
-// nothing more was written.
-bool write_html_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write);
+// the coefficients written as the file wrote them, an empty box for every
+// product and value, as wide as the key's widest number of its column)
+// and the equation to complete, none split across pages; then, from a new
+// page, the answer key: each division as the divide command prints it,
+// exact or the screens as the sheet asks (its title line left out), with
+// the steps in words when asked. `utf8_glyphs` write the tableaux' code
+// page 437 bytes in UTF-8, the page's character set. The page goes out
+// through `write` as it is made; false when a write failed, and nothing
+// more was written.
+bool write_html_sheet(const Worksheet& sheet, const console::GlyphTable& utf8_glyphs, const WriteText& write);
 
 // `text` safe to stand in an HTML element or a quoted attribute: & < > "
 // and ' as references, and control characters (C0 and C1), which no page

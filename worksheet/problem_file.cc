@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "division/divisor_reading.h"
 #include "division/polynomial_reading.h"
-#include "division/quoted_text.h"
 
 namespace synthdiv::worksheet {
 namespace {
@@ -21,6 +21,31 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// The next root or divisor of `rest`, which it leaves after it; empty at
+// the end. A lone sign and the word after it join the word before them.
+std::string_view next_divisor(std::string_view& rest) {
+  const auto skip_blanks = [&](std::size_t at) {
+    while (at < rest.size() && is_blank(rest[at])) ++at;
+    return at;
+  };
+  const auto word_end = [&](std::size_t at) {
+    while (at < rest.size() && !is_blank(rest[at])) ++at;
+    return at;
+  };
+  const std::size_t start = skip_blanks(0);
+  std::size_t end = word_end(start);
+  for (;;) {
+    const std::size_t sign = skip_blanks(end);
+    const std::size_t sign_end = word_end(sign);
+    if (sign_end != sign + 1 || (rest[sign] != '+' && rest[sign] != '-')) break;
+    const std::size_t after = skip_blanks(sign_end);
+    end = after < rest.size() ? word_end(after) : sign_end;
+  }
+  const std::string_view word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
+  return word;
+}
+
 }  // namespace
 
 std::string_view problem_text(std::string_view line) {
@@ -28,31 +53,34 @@ std::string_view problem_text(std::string_view line) {
   return text.starts_with('#') ? std::string_view() : text;
 }
 
-std::string read_problem(std::string_view line, Problem& problem) {
+std::string read_problem(std::string_view line, Problem& problem, bool exact) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return "no \":\" between the polynomial and its roots";
   const std::string_view polynomial = trimmed(line.substr(0, colon));
   if (polynomial.empty()) return "no polynomial before the \":\"";
-  const division::PolynomialReading reading = division::read_polynomial(polynomial);
-  if (!reading.error.empty()) return reading.error;
-  problem.coefficients = reading.coefficients;
-  problem.count = reading.count;
+  problem.polynomial = division::read_polynomial(polynomial);
+  if (!problem.polynomial.error.empty()) return problem.polynomial.error;
+  if (exact && !problem.polynomial.exact_error.empty()) return problem.polynomial.exact_error;
+  problem.coefficients = problem.polynomial.coefficients;
+  problem.count = problem.polynomial.count;
 
-  std::string_view roots = line.substr(colon + 1);
+  std::string_view rest = line.substr(colon + 1);
   for (int number = 1;; ++number) {
-    roots = trimmed(roots);
-    if (roots.empty()) break;
-    std::size_t end = 0;
-    while (end < roots.size() && !is_blank(roots[end])) ++end;
-    const std::string_view word = roots.substr(0, end);
-    const division::StrictNumber root = division::read_strict_number(word);
-    if (!root.problem.empty()) {
-      return division::quoted(word) + " " + root.problem + " (root " + std::to_string(number) + ")";
+    const std::string_view word = next_divisor(rest);
+    if (word.empty()) break;
+    ProblemDivisor divisor{division::read_divisor(word, number)};
+    if (!divisor.reading.error.empty()) return divisor.reading.error;
+    if (exact && !divisor.reading.exact_error.empty()) return divisor.reading.exact_error;
+    if (divisor.reading.linear) {
+      // Read without a mistake as a divisor, so as a polynomial too.
+      const division::PolynomialReading written = division::read_polynomial(word);
+      divisor.a = written.written[0].notation;
+      divisor.c = written.written[1].notation;
     }
-    problem.roots.push_back(root.value);
-    roots.remove_prefix(end);
+    problem.roots.push_back(divisor.reading.root);
+    problem.divisors.push_back(std::move(divisor));
   }
-  if (problem.roots.empty()) return "no root given after the \":\"";
+  if (problem.divisors.empty()) return "no root given after the \":\"";
   return "";
 }
 
@@ -72,7 +100,7 @@ bool ProblemList::each(const std::function<bool(const Problem&)>& take) const {
       const std::size_t end = texts.find('\n');
       Problem problem;
       // Read before without a mistake, so it reads the same again.
-      read_problem(texts.substr(0, end), problem);
+      read_problem(texts.substr(0, end), problem, false);
       if (!take(problem)) return false;
       texts.remove_prefix(end + 1);
     }
@@ -80,7 +108,7 @@ bool ProblemList::each(const std::function<bool(const Problem&)>& take) const {
   return true;
 }
 
-ProblemFile read_problem_file(std::string_view text) {
+ProblemFile read_problem_file(std::string_view text, bool exact) {
   ProblemFile file;
   int number = 0;
   while (!text.empty()) {
@@ -91,7 +119,7 @@ ProblemFile read_problem_file(std::string_view text) {
     if (line.empty()) continue;
     Problem problem;
     problem.line = number;
-    std::string error = read_problem(line, problem);
+    std::string error = read_problem(line, problem, exact);
     if (error.empty()) {
       file.problems.push_back(std::move(problem));
     } else {

@@ -6,15 +6,30 @@
 #include <string_view>
 #include <vector>
 
+#include "division/divisor_reading.h"
+#include "division/polynomial_reading.h"
 #include "division/tableau.h"
+#include "exact/number_reading.h"
 #include "numtext/real.h"
 
 namespace synthdiv::worksheet {
 
-// One line of a problem file: a polynomial to divide by (x - r) for each
-// of its roots, one division each, as `synthdiv divide` takes them.
+// A divisor of a problem as read, and how the numbers of one written ax + c
+// were each written, so that the sheet writes them the same way.
+struct ProblemDivisor {
+  division::DivisorReading reading;
+  exact::Notation a = exact::Notation::kDecimal;
+  exact::Notation c = exact::Notation::kDecimal;
+};
+
+// One line of a problem file: a polynomial to divide by each of its roots
+// or divisors, one division each, as `synthdiv divide` takes them.
 struct Problem {
   int line = 0;  // where it stands in the file, from 1
+  division::PolynomialReading polynomial;
+  std::vector<ProblemDivisor> divisors;
+  // The same in the screen's reals alone: the coefficients, and the root
+  // of each divisor.
   division::CoefficientList coefficients{};
   int count = 0;
   std::vector<numtext::Real> roots;
@@ -27,18 +42,23 @@ struct ProblemError {
 };
 
 // A problem a line: a polynomial in either form the divide command reads,
-// a colon, and one or more roots apart by blanks:
+// a colon, and one or more roots or divisors ax - b apart by blanks:
 //   x^3 - 6x^2 + 11x - 6 : 2 3
 //   1 -6 11 -6 : -1/3
-// Blank lines and lines whose first character other than a blank is "#"
-// are skipped. A line may end in CR LF.
+//   2x^3 + 3x^2 - 1 : 2x - 1 3
+// A divisor is written with blanks of its own, so a word that is a lone
+// sign ("+" or "-") and the word after it belong to the word before: the
+// last line holds the divisor 2x - 1 and the root 3, where "2 -1" is the
+// two roots 2 and -1. Blank lines and lines whose first character other
+// than a blank is "#" are skipped. A line may end in CR LF.
 //
 // The text of a line that holds a problem, its blanks trimmed; empty for
 // a blank line or a comment.
 std::string_view problem_text(std::string_view line);
 // Reads the problem of a line's problem text; the message that says what is
-// wrong with it, or empty.
-std::string read_problem(std::string_view text, Problem& problem);
+// wrong with it, or empty. `exact`: a number the exact reading cannot hold
+// is wrong too, as for `divide --exact`.
+std::string read_problem(std::string_view text, Problem& problem, bool exact = true);
 
 // What a problem file may hold. An input without end (/dev/zero, a program
 // writing problems for ever) is refused once it passes one of these, and
@@ -84,6 +104,6 @@ struct ProblemFile {
   std::vector<Problem> problems;
   std::vector<ProblemError> errors;  // every bad line, in order
 };
-ProblemFile read_problem_file(std::string_view text);
+ProblemFile read_problem_file(std::string_view text, bool exact = true);
 
 }  // namespace synthdiv::worksheet

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "division/screen_map.h"
+#include "division/tableau_text.h"
 #include "worksheet/printed_pages.h"
+#include "worksheet/tableau_bands.h"
 
 namespace synthdiv::worksheet {
 namespace {
@@ -41,43 +42,41 @@ std::string problem_heading(const SheetProblem& problem) {
   return std::to_string(problem.number) + ". Divide " + problem.dividend + " by " + divisors_text(problem) + ".";
 }
 
-// The student's tableau: the division screen's coefficient row and rule,
-// a line of "_" in every field where a product or value goes, with a row
+// Lines of cell bytes in the locale's glyphs.
+void append_glyphs(std::vector<std::string>& part, const std::vector<std::string>& lines,
+                   const console::GlyphTable& glyphs) {
+  for (const std::string& line : lines) part.push_back(console::glyph_text(line, glyphs));
+}
+
+// The student's tableau, its columns as wide as the key's: the givens, and
+// a line of "_" in every column where a product or value goes, with a row
 // of room above each for the handwriting.
-std::vector<std::string> tableau_to_fill(const SheetProblem& problem, const console::Screen& shown,
-                                         const console::ScreenToText& screen_text) {
-  using namespace division;
-  console::Screen screen{};
-  for (int column = 1; column <= console::kColumns; ++column) {
-    screen.at(1, column) = shown.at(kCoefficientRow, column);
-    screen.at(4, column) = shown.at(kRuleRow, column);
-  }
-  screen.at(2, kBarColumn) = shown.at(kProductRow, kBarColumn);
-  screen.at(3, kBarColumn) = shown.at(kProductRow, kBarColumn);
-  for (std::size_t k = 0; k < problem.coefficients.size(); ++k) {
-    const int first = entry_field_column(static_cast<int>(k));
-    // As wide as the number fields of the products and values on the screen.
-    for (int column = first; column < first + kCoefficientWidth; ++column) {
-      screen.at(3, column) = '_';
-      screen.at(6, column) = '_';
-    }
-  }
-  return lines_of(screen_text(screen));
+std::vector<std::string> tableau_to_fill(const SheetProblem& problem, std::size_t k) {
+  const TableauToFill fill = problem.to_fill(k);
+  return tableau_bands(lines_of(division::tableau_to_fill(fill.givens, fill.columns)), fill.columns,
+                       kTextPageColumns);
 }
 
 std::vector<std::string> equation_to_fill(const SheetProblem& problem, const std::string& divisor) {
   std::vector<std::string> lines;
   append_wrapped(lines, problem.dividend + " =");
-  std::string factored = divisor + "(";
   const std::size_t answer_end = kTextPageColumns - 2;
-  if (factored.size() < answer_end) factored.append(answer_end - factored.size(), '_');
+  std::string factored = divisor + "(";
+  // A divisor too long to leave room for the answer on its line has one
+  // of its own, the answer's line under it.
+  constexpr std::size_t kLeastRoom = 20;
+  if (factored.size() + kLeastRoom > answer_end) {
+    append_wrapped(lines, factored, 0);
+    factored.clear();
+  }
+  factored.append(answer_end - factored.size(), '_');
   lines.push_back(factored + ")");
   return lines;
 }
 
 // A problem as one block, a part for each division, the heading with the
 // first; each division is worked out as its part is laid out.
-void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::ScreenToText& screen_text) {
+void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs) {
   pages.start_block();
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     std::vector<std::string> part;
@@ -85,9 +84,7 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
       append_wrapped(part, problem_heading(problem), 3);
     }
     part.emplace_back();
-    for (std::string& line : tableau_to_fill(problem, problem.division(i, false).screen, screen_text)) {
-      part.push_back(std::move(line));
-    }
+    append_glyphs(part, tableau_to_fill(problem, i), glyphs);
     part.emplace_back();
     for (std::string& line : equation_to_fill(problem, problem.divisor(i))) part.push_back(std::move(line));
     pages.add_part(std::move(part));
@@ -97,18 +94,17 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
 
 // The answers to a problem as one block; `key_heading` goes before the
 // first of them.
-void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps,
-                     const console::ScreenToText& screen_text, std::vector<std::string> key_heading) {
+void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps, const console::GlyphTable& glyphs,
+                     std::vector<std::string> key_heading) {
   pages.start_block(!key_heading.empty());
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
-    const SheetDivision division = problem.division(i, steps);
+    const division::DivisionForms division = problem.division(i, steps);
     std::vector<std::string> part = i == 0 ? std::move(key_heading) : std::vector<std::string>();
     if (i == 0) append_wrapped(part, problem_heading(problem), 3);
     part.emplace_back();
-    std::vector<std::string> screen = lines_of(screen_text(division.screen));
-    // The title row is the same on every screen; the key shows the rest.
-    for (std::size_t row = 1; row < screen.size(); ++row) part.push_back(std::move(screen[row]));
-    // The steps follow the screen after a blank line, as the divide command prints them.
+    // The title line is the same for every division; the key shows the rest.
+    append_glyphs(part, key_lines(division.tableau, problem.coefficients.size(), kTextPageColumns), glyphs);
+    // The steps follow the tableau after a blank line, as the divide command prints them.
     if (!division.steps.empty()) part.emplace_back();
     for (const std::string& line : lines_of(division.steps)) append_wrapped(part, line);
     pages.add_part(std::move(part));
@@ -171,7 +167,7 @@ std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
   return lines;
 }
 
-bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write) {
+bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const WriteText& write) {
   bool first_page = true;
   PageLayout pages(kTextPageLines, [&](const std::vector<std::string>& lines) {
     std::string page = first_page ? "" : "\f";
@@ -186,7 +182,7 @@ bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& scree
   pages.add_part(std::move(head));
   pages.end_block();
   const bool problems_written = each_problem(sheet, [&](const SheetProblem& problem) {
-    lay_out_problem(pages, problem, screen_text);
+    lay_out_problem(pages, problem, glyphs);
     return !pages.failed();
   });
   if (!problems_written) return false;
@@ -196,7 +192,7 @@ bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& scree
   std::vector<std::string> key_heading = wrapped("Answers: " + sheet.title, kTextPageColumns, 0);
   key_heading.emplace_back();
   each_problem(sheet, [&](const SheetProblem& problem) {
-    lay_out_answers(pages, problem, sheet.steps, screen_text, std::move(key_heading));
+    lay_out_answers(pages, problem, sheet.steps, glyphs, std::move(key_heading));
     key_heading.clear();
     return !pages.failed();
   });

@@ -15,16 +15,18 @@ inline constexpr int kTextPageColumns = 80;
 
 // The worksheet as plain text for a line printer: the title, a line for
 // the student's name and the date, then each problem with its tableau to
-// fill in (the root and the coefficients written, a line of "_" where
-// each product and value goes) and the equation to complete; then, from
-// a new page, the answer key: each division's screen as the divide
-// command prints it (the title row left out), with its steps when asked.
-// Pages are separated by a form feed; no problem is split across two
-// pages unless it is longer than a page by itself, and then only between
-// its divisions. `screen_text` gives the screens in the locale's glyphs.
-// The text goes out through `write` a page at a time; false when a write
-// failed, and nothing more was written.
-bool write_text_sheet(const Worksheet& sheet, const console::ScreenToText& screen_text, const WriteText& write);
+// fill in (the root and the coefficients written as the file wrote them, a
+// line of "_" as wide as the key's widest number of its column where each
+// product and value goes) and the equation to complete; then, from a new
+// page, the answer key: each division as the divide command prints it
+// (the title line left out), exact or the screens as the sheet asks, with
+// its steps when asked. A tableau wider than the page goes on in bands of
+// its columns. Pages are separated by a form feed; no problem is split
+// across two pages unless it is longer than a page by itself, and then
+// only between its divisions. `glyphs` are the locale's, for the tableaux'
+// code page 437 bytes. The text goes out through `write` a page at a time;
+// false when a write failed, and nothing more was written.
+bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const WriteText& write);
 
 // `line` broken at blanks into lines of at most `width` columns (code
 // points, so a UTF-8 glyph is one column), each line after the first

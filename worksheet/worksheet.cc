@@ -2,31 +2,25 @@
 
 #include <optional>
 
+#include "division/exact_division.h"
 #include "division/fatal_stop.h"
 #include "division/signed_terms.h"
-#include "division/synthetic_division.h"
-#include "division/tableau.h"
-#include "division/worked_steps.h"
-#include "numtext/canonical_text.h"
+#include "exact/rational_text.h"
 
 namespace synthdiv::worksheet {
 namespace {
 
-SheetDivision work_out(const Problem& problem, const numtext::Real& root, bool steps,
-                       numtext::ArithmeticFaults& faults) {
-  const division::Division done = division::divide(problem.coefficients, problem.count, root, faults);
-  SheetDivision division;
-  division.screen = division::division_screen(done);
-  if (steps) division.steps = division::worked_steps(done);
-  return division;
-}
+using division::TermNumber;
+using exact::Notation;
 
 // Each problem is a run of its own, as one divide command is: its
 // divisions in turn, with one record of faults for the report.
 std::optional<std::string> fatal_report(const Problem& problem, bool steps) {
   numtext::ArithmeticFaults faults;
   const auto stop = division::fatal_stop_of([&] {
-    for (const numtext::Real& root : problem.roots) work_out(problem, root, steps, faults);
+    for (const ProblemDivisor& divisor : problem.divisors) {
+      division::division_forms(problem.polynomial, divisor.reading, division::Arithmetic::kScreen, steps, faults);
+    }
   });
   if (!stop) return std::nullopt;
   return division::report_text(*stop, faults.pending_code());
@@ -36,25 +30,70 @@ std::string count_text(std::size_t most, std::string_view what) {
   return "more than " + std::to_string(most) + " " + std::string(what);
 }
 
-}  // namespace
-
-SheetProblem::SheetProblem(int number_on_sheet, const Problem& problem)
-    : number(number_on_sheet), dividend(division::polynomial_text(problem.coefficients, problem.count)),
-      problem_(problem) {
-  for (int k = 0; k < problem.count; ++k) {
-    coefficients.push_back(numtext::canonical_number_text(problem.coefficients[static_cast<std::size_t>(k)]));
-  }
+// A number as the file wrote it. A key of screens takes numbers the exact
+// reading cannot hold (1e-4940); those are shown as the screen writes them.
+TermNumber written_number(const exact::Rational& value, Notation notation, bool exactly_read,
+                          const numtext::Real& real) {
+  return exactly_read ? division::term_number(value, notation) : division::term_number(real);
 }
 
-std::string SheetProblem::root(std::size_t k) const { return numtext::canonical_number_text(problem_.roots[k]); }
+}  // namespace
 
-std::string SheetProblem::divisor(std::size_t k) const { return division::divisor_text(problem_.roots[k]); }
+SheetProblem::SheetProblem(int number_on_sheet, const Problem& problem, division::Arithmetic arithmetic)
+    : number(number_on_sheet), problem_(problem), arithmetic_(arithmetic) {
+  const bool exactly_read = problem.polynomial.exact_error.empty();
+  std::vector<TermNumber> terms;
+  for (int k = 0; k < problem.polynomial.count; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    const exact::WrittenNumber& written = problem.polynomial.written[at];
+    terms.push_back(written_number(written.value, written.notation, exactly_read, problem.polynomial.coefficients[at]));
+    coefficients.push_back(division::number_text(terms.back()));
+  }
+  dividend = division::polynomial_text(terms);
+}
 
-SheetDivision SheetProblem::division(std::size_t k, bool steps) const {
+division::TableauGivens SheetProblem::givens(std::size_t k) const {
+  const ProblemDivisor& divisor = problem_.divisors[k];
+  const division::DivisorReading& reading = divisor.reading;
+  const bool exactly_read = reading.exact_error.empty();
+  division::TableauGivens givens;
+  givens.coefficients = coefficients;
+  // As the exact division writes the root of ax - b, which the file did not.
+  const Notation notation =
+      reading.fraction || !exact::terminates(reading.exact_root) ? Notation::kFraction : Notation::kDecimal;
+  givens.root = division::number_text(written_number(reading.exact_root, notation, exactly_read, reading.root));
+  const bool scaled = arithmetic_ == division::Arithmetic::kExact ? reading.exact_a != 1 : reading.a != 1;
+  if (reading.linear && scaled) {
+    givens.scale = division::number_text(written_number(reading.exact_a, divisor.a, exactly_read, reading.a));
+  }
+  return givens;
+}
+
+TableauToFill SheetProblem::to_fill(std::size_t k) const {
+  TableauToFill fill{givens(k), {}};
+  const std::string key = division(k, false).tableau;
+  fill.columns = division::columns_to_fill(fill.givens, division::tableau_columns(key, coefficients.size()));
+  return fill;
+}
+
+std::string SheetProblem::divisor(std::size_t k) const {
+  const ProblemDivisor& divisor = problem_.divisors[k];
+  const division::DivisorReading& reading = divisor.reading;
+  const bool exactly_read = reading.exact_error.empty();
+  if (!reading.linear) {
+    const Notation notation = reading.fraction ? Notation::kFraction : Notation::kDecimal;
+    return division::divisor_text(written_number(reading.exact_root, notation, exactly_read, reading.root));
+  }
+  return division::divisor_text(written_number(reading.exact_a, divisor.a, exactly_read, reading.a),
+                                written_number(reading.exact_c, divisor.c, exactly_read, reading.c));
+}
+
+division::DivisionForms SheetProblem::division(std::size_t k, bool steps) const {
   // The record of faults only ever names a fatal error, and a kept problem
-  // has none: every division was worked out once as the file was read.
+  // has none: for a key of screens every division was worked out once as
+  // the file was read, and exact numbers have none at all.
   numtext::ArithmeticFaults faults;
-  return work_out(problem_, problem_.roots[k], steps, faults);
+  return division::division_forms(problem_.polynomial, problem_.divisors[k].reading, arithmetic_, steps, faults);
 }
 
 std::string divisors_text(const SheetProblem& problem) {
@@ -69,13 +108,17 @@ std::string divisors_text(const SheetProblem& problem) {
 
 bool each_problem(const Worksheet& sheet, const std::function<bool(const SheetProblem&)>& take) {
   int number = 0;
-  return sheet.problems.each([&](const Problem& problem) { return take(SheetProblem(++number, problem)); });
+  return sheet.problems.each(
+      [&](const Problem& problem) { return take(SheetProblem(++number, problem, sheet.arithmetic)); });
 }
 
-WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool steps) {
+WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool steps,
+                              division::Arithmetic arithmetic) {
   WorksheetBuild build;
   build.sheet.title = std::move(title);
   build.sheet.steps = steps;
+  build.sheet.arithmetic = arithmetic;
+  const bool exact = arithmetic == division::Arithmetic::kExact;
   std::size_t characters = 0;
   std::size_t problems = 0;
   std::size_t divisions = 0;
@@ -103,16 +146,17 @@ WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool
     }
     Problem problem;
     problem.line = number;
-    if (std::string error = read_problem(text, problem); !error.empty()) {
+    if (std::string error = read_problem(text, problem, exact); !error.empty()) {
       build.errors.push_back({number, std::move(error)});
       continue;
     }
-    divisions += problem.roots.size();
+    divisions += problem.divisors.size();
     if (divisions > kMostDivisions) {
       build.errors.push_back({0, count_text(kMostDivisions, "divisions")});
       break;
     }
-    if (const auto report = fatal_report(problem, steps)) {
+    // Exact numbers neither overflow nor round: only the screens can stop.
+    if (const auto report = exact ? std::nullopt : fatal_report(problem, steps)) {
       build.errors.push_back({number, "the program stops on this problem with its report \"" + *report + "\""});
       continue;
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
-#include "numtext/real.h"
+#include "division/division_forms.h"
+#include "division/tableau_text.h"
 #include "worksheet/problem_file.h"
 
 namespace synthdiv::worksheet {
@@ -16,40 +16,50 @@ namespace synthdiv::worksheet {
 // write failed, and the writer then stops.
 using WriteText = std::function<bool(std::string_view text)>;
 
-// One division of a worksheet's problem: the screen the program shows at
-// its pause after it, which the answer key prints as the divide command
-// does, and the steps in words when they were asked for.
-struct SheetDivision {
-  console::Screen screen;
-  std::string steps;  // empty, or the division's steps in words
+// A division's tableau to fill in: what it is given, and its columns, as
+// wide as the key's.
+struct TableauToFill {
+  division::TableauGivens givens;
+  division::TableauColumns columns;
 };
 
 // A problem as both sheets show it: the givens for the student's tableau,
-// and each division worked out only when a sheet writes it, so that a
-// sheet holds one division at a time however many the file asks for.
+// every number as the file wrote it, and each division worked out only
+// when a sheet writes it, so that a sheet holds one division at a time
+// however many the file asks for.
 struct SheetProblem {
-  SheetProblem(int number, const Problem& problem);
+  SheetProblem(int number, const Problem& problem, division::Arithmetic arithmetic);
 
   int number = 0;                         // 1, 2, ... on the sheet
-  std::string dividend;                   // "x^3 - 6x^2 + 11x - 6", as the equation row writes it
-  std::vector<std::string> coefficients;  // canonical texts, highest power first
+  std::string dividend;                   // "x^3 - (1/3)x + 0.5", as the equation row writes it
+  std::vector<std::string> coefficients;  // "1", "0", "-1/3", "0.5": highest power first
 
-  // One division a root, in the file's order.
-  std::size_t divisions() const { return problem_.roots.size(); }
-  // Canonical text: "2"; -1/3 reads as "-.333333333333333".
-  std::string root(std::size_t k) const;
-  // The divisor factor as the equation writes it: "(x - 2)".
+  // One division a root or divisor, in the file's order.
+  std::size_t divisions() const { return problem_.divisors.size(); }
+  // What the student's tableau of division k is given: the root -1/3 is
+  // "-1/3" and 0.5 is "0.5"; a divisor ax - b gives its root b/a, a
+  // fraction unless a decimal holds it and the divisor was written in
+  // decimals, and a.
+  division::TableauGivens givens(std::size_t k) const;
+  // The givens of division k in columns as wide as the key's numbers: the
+  // key is worked out for them.
+  TableauToFill to_fill(std::size_t k) const;
+  // The divisor as the equation writes it: "(x + 1/3)", "(2x - 1)".
   std::string divisor(std::size_t k) const;
-  SheetDivision division(std::size_t k, bool steps) const;
+  // Division k as the answer key shows it, in the sheet's arithmetic: the
+  // exact tableau, or the screen; the steps when asked for.
+  division::DivisionForms division(std::size_t k, bool steps) const;
 
  private:
   const Problem& problem_;
+  division::Arithmetic arithmetic_;
 };
 
 struct Worksheet {
   std::string title;
   bool steps = false;
-  ProblemList problems;  // each read without a mistake and worked out whole once
+  division::Arithmetic arithmetic = division::Arithmetic::kExact;  // of the answer key
+  ProblemList problems;  // each read without a mistake
 };
 
 // Each problem of the sheet in order, numbered, until `take` returns false;
@@ -57,16 +67,18 @@ struct Worksheet {
 bool each_problem(const Worksheet& sheet, const std::function<bool(const SheetProblem&)>& take);
 
 // A problem file read and checked line by line before anything is written,
-// so that a bad line, or a problem the program cannot show (its fatal error
-// report), is an error of its line and never half a sheet. Every bad line
-// is told; a line or a file that passes a bound of problem_file.h ends the
-// reading there, told last. Only the problems' text is kept.
+// so that a bad line is an error of its line and never half a sheet: a
+// number the exact key cannot hold, or for a key of screens, a problem the
+// program cannot show (its fatal error report). Every bad line is told; a
+// line or a file that passes a bound of problem_file.h ends the reading
+// there, told last. Only the problems' text is kept.
 struct WorksheetBuild {
   Worksheet sheet;
   std::vector<ProblemError> errors;
   std::string failure;  // the file could not be read: this alone is told
 };
-WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool steps);
+WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool steps,
+                              division::Arithmetic arithmetic = division::Arithmetic::kExact);
 
 // The problem's divisors for a sentence: "(x - 2)", "(x - 2) and (x + 1)",
 // "(x - 2), (x + 1) and (x - 3)".

@@ -3,31 +3,38 @@
 #include <string>
 #include <vector>
 
+#include "division/division_forms.h"
 #include "division/polynomial_reading.h"
 #include "division/screen_map.h"
-#include "division/tableau.h"
-#include "tests/doubles/screen_rows.h"
 #include "tests/doubles/text_lines.h"
+#include "tests/doubles/utf8_glyphs.h"
 #include "worksheet/html_sheet.h"
 #include "worksheet/printed_pages.h"
 #include "worksheet/problem_file.h"
+#include "worksheet/tableau_bands.h"
 #include "worksheet/text_sheet.h"
 #include "worksheet/worksheet.h"
 
 namespace synthdiv::worksheet {
 namespace {
 
-using console::screen_rows;
+using division::Arithmetic;
 
-// Each division's screen as the divide command prints it, for the key.
-std::vector<std::string> division_screens(std::string_view polynomial, const std::vector<numtext::Real>& roots) {
+const console::GlyphTable kGlyphs = console::utf8_glyphs();
+
+// Each division as the divide command prints it, in UTF-8, without its
+// title line, for the key.
+std::vector<std::string> divide_forms(std::string_view polynomial, const std::vector<std::string_view>& divisors,
+                                      Arithmetic arithmetic = Arithmetic::kExact) {
   const division::PolynomialReading reading = division::read_polynomial(polynomial);
-  std::vector<std::string> screens;
+  std::vector<std::string> forms;
   numtext::ArithmeticFaults faults;
-  for (const numtext::Real& root : roots) {
-    screens.push_back(screen_rows(division::division_screen(division::divide(reading.coefficients, reading.count, root, faults))));
+  for (std::size_t i = 0; i < divisors.size(); ++i) {
+    const division::DivisorReading divisor = division::read_divisor(divisors[i], static_cast<int>(i + 1));
+    const std::string tableau = division::division_forms(reading, divisor, arithmetic, false, faults).tableau;
+    forms.push_back(console::glyph_text(tableau.substr(tableau.find('\n') + 1), kGlyphs));
   }
-  return screens;
+  return forms;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -46,15 +53,15 @@ std::size_t columns(const std::string& line) {
   return n;
 }
 
-Worksheet sheet_of(const std::string& file, bool steps = false) {
-  WorksheetBuild build = read_worksheet(text_lines(file), "Unit 4", steps);
+Worksheet sheet_of(const std::string& file, bool steps = false, Arithmetic arithmetic = Arithmetic::kExact) {
+  WorksheetBuild build = read_worksheet(text_lines(file), "Unit 4", steps, arithmetic);
   EXPECT_TRUE(build.errors.empty());
   return std::move(build.sheet);
 }
 
 std::string text_sheet(const Worksheet& sheet) {
   std::string text;
-  EXPECT_TRUE(write_text_sheet(sheet, screen_rows, [&](std::string_view piece) {
+  EXPECT_TRUE(write_text_sheet(sheet, kGlyphs, [&](std::string_view piece) {
     text += piece;
     return true;
   }));
@@ -63,11 +70,23 @@ std::string text_sheet(const Worksheet& sheet) {
 
 std::string html_sheet(const Worksheet& sheet) {
   std::string page;
-  EXPECT_TRUE(write_html_sheet(sheet, screen_rows, [&](std::string_view piece) {
+  EXPECT_TRUE(write_html_sheet(sheet, kGlyphs, [&](std::string_view piece) {
     page += piece;
     return true;
   }));
   return page;
+}
+
+// The text sheet's problems and its key.
+std::pair<std::string, std::string> problems_and_key(const std::string& text) {
+  const std::size_t key = text.find("Answers: ");
+  return {text.substr(0, key), text.substr(key)};
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++n;
+  return n;
 }
 
 TEST(ProblemFile, ReadsProblemsAndSkipsBlanksAndComments) {
@@ -88,8 +107,33 @@ TEST(ProblemFile, ReadsProblemsAndSkipsBlanksAndComments) {
   EXPECT_EQ(file.problems[1].roots.size(), 1u);
 }
 
+// After the colon, words apart by blanks are roots, but a lone sign and
+// the word after it belong to the word before: a divisor ax - b.
+TEST(ProblemFile, ALoneSignJoinsItsNeighboursIntoADivisor) {
+  struct Row {
+    std::string divisors;
+    std::vector<numtext::Real> roots;
+    std::vector<bool> linear;
+  };
+  for (const Row& row : {
+           Row{"2x - 1 3", {0.5, 3}, {true, false}},
+           Row{"2 -1", {2, -1}, {false, false}},
+           Row{"x + 3", {-3}, {true}},
+           Row{" x\t+\t3   -1/3  4x ", {-3, -1.0L / 3, 0}, {true, false, true}},
+           Row{"-x + 2 0.5", {2, 0.5}, {true, false}},
+       }) {
+    const ProblemFile file = read_problem_file("x^2 - 1 : " + row.divisors + "\n");
+    ASSERT_TRUE(file.errors.empty()) << row.divisors << ": " << file.errors[0].message;
+    const Problem& problem = file.problems.at(0);
+    EXPECT_EQ(problem.roots, row.roots) << row.divisors;
+    std::vector<bool> linear;
+    for (const ProblemDivisor& divisor : problem.divisors) linear.push_back(divisor.reading.linear);
+    EXPECT_EQ(linear, row.linear) << row.divisors;
+  }
+}
+
 TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
-  const ProblemFile file = read_problem_file(
+  const std::string lines =
       "x^2 - 1 : 1\n"
       "1,5x + 2 : 1\n"
       "x^2 - 1\n"
@@ -97,19 +141,39 @@ TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
       " : 2\n"
       "x^2 - 1 : 1 two\n"
       "x^9 : 1\n"
-      "x + 1 : 3/0\n");
-  std::vector<std::string> told;
-  for (const ProblemError& error : file.errors) told.push_back(std::to_string(error.line) + ": " + error.message);
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      "2: \"1,5x\" is not a number (term 1 of the polynomial)",
-                      "3: no \":\" between the polynomial and its roots",
-                      "4: no root given after the \":\"",
-                      "5: no polynomial before the \":\"",
-                      "6: \"two\" is not a number (root 2)",
-                      "7: degree 9 is more than the 7 the screen holds",
-                      "8: \"3/0\" divides by zero (root 1)",
-                  }));
-  EXPECT_EQ(file.problems.size(), 1u);
+      "x + 1 : 3/0\n"
+      "x + 1 : 1 x^2 + 1\n"
+      "x + 1 : 2x -\n"
+      "x + 1 : 2 - 1\n"
+      "x + 1 : 1e-4940\n"
+      "1e-4940x + 1 : 2\n";
+  const auto told = [](const ProblemFile& file) {
+    std::vector<std::string> lines;
+    for (const ProblemError& error : file.errors) lines.push_back(std::to_string(error.line) + ": " + error.message);
+    return lines;
+  };
+  const std::vector<std::string> real_errors = {
+      "2: \"1,5x\" is not a number (term 1 of the polynomial)",
+      "3: no \":\" between the polynomial and its roots",
+      "4: no root given after the \":\"",
+      "5: no polynomial before the \":\"",
+      "6: \"two\" is not a number (root 2)",
+      "7: degree 9 is more than the 7 the screen holds",
+      "8: \"3/0\" divides by zero (root 1)",
+      "9: \"x^2 + 1\" is not linear: only divisors ax - b are divided synthetically (divisor 2)",
+      "10: the divisor \"2x -\": nothing follows the last \"-\" (term 2 of the polynomial) (divisor 1)",
+      "11: \"2 - 1\" is not a number (root 1)",
+  };
+  // Only an exact key needs what the exact reading cannot hold.
+  std::vector<std::string> exact_errors = real_errors;
+  exact_errors.push_back("12: \"1e-4940\": the exponent is less than -4932 (root 1)");
+  exact_errors.push_back("13: \"1e-4940\": the exponent is less than -4932 (term 1 of the polynomial)");
+  const ProblemFile exact = read_problem_file(lines);
+  EXPECT_EQ(told(exact), exact_errors);
+  EXPECT_EQ(exact.problems.size(), 1u);
+  const ProblemFile screen = read_problem_file(lines, false);
+  EXPECT_EQ(told(screen), real_errors);
+  EXPECT_EQ(screen.problems.size(), 3u);
 }
 
 // A block of parts, and whether it starts a page.
@@ -194,13 +258,13 @@ TEST(TextSheet, WrapsAtBlanksAndKeepsSignsWithTheirTerms) {
   }
 }
 
-// Every page of the text sheet fits a printed page, no problem is split,
-// the problems show their givens and blanks but no answer, and the key is
-// the divide command's screens.
-TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
+// Every page of the text sheet fits a printed page, however wide its
+// tableaux, no problem is split, the problems show their givens and blanks
+// but no answer, and the key is the divide command's tableaux.
+TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideForms) {
   std::string file;
   for (int i = 0; i < 12; ++i) file += "x^3 - 6x^2 + 11x - 6 : 2 " + std::to_string(i + 3) + "\n";
-  file += "1 2 3 4 5 6 7 8 : -1.5 1e-20 123456789\n";  // degree 7, fields that overflow
+  file += "1 2 3 4 5 6 7 8 : -1.5 1e-20 123456789\n";  // degree 7, numbers of up to 161 digits
   const Worksheet sheet = sheet_of(file, true);
   const std::string text = text_sheet(sheet);
   const std::vector<std::string> pages = split(text, '\f');
@@ -215,19 +279,21 @@ TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
   }
   ASSERT_GT(key_page, 0u);
 
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    // A problem on the page has all of its divisions there: each heading
-    // is followed on its page by one equation to fill per root.
+  std::size_t wide_rows = 0;
+  for (std::size_t p = 0; p < key_page; ++p) {
+    // A problem that fits a page has all of its divisions there: each
+    // heading is followed on its page by one equation to fill per root.
+    // The wide one, longer than a page, goes on between its divisions.
     std::size_t headings = 0, dividend_rows = 0;
     for (const std::string& line : split(pages[p], '\n')) {
-      headings += line.find(". Divide ") != std::string::npos;
-      dividend_rows += line == "x^3 - 6x^2 + 11x - 6 =" || line.starts_with("x^7 + 2x^6");
+      headings += line.find(". Divide x^3") != std::string::npos;
+      dividend_rows += line == "x^3 - 6x^2 + 11x - 6 =";
+      wide_rows += line.starts_with("x^7 + 2x^6");
     }
-    if (p < key_page) {
-      EXPECT_EQ(dividend_rows, 2 * headings + (pages[p].find("13. Divide") != std::string::npos)) << "page " << p + 1;
-      EXPECT_EQ(pages[p].find("x^2 - 4x + 3"), std::string::npos) << "an answer on the problems' page";
-    }
+    EXPECT_EQ(dividend_rows, 2 * headings) << "page " << p + 1;
+    EXPECT_EQ(pages[p].find("x^2 - 4x + 3"), std::string::npos) << "an answer on the problems' page";
   }
+  EXPECT_EQ(wide_rows, 3u);
   // The problem: its givens as the screen writes them, a blank for each
   // product and value.
   EXPECT_NE(pages[0].find("       2\u2502      1      -6      11      -6\n"
@@ -241,8 +307,7 @@ TEST(TextSheet, PagesHoldWholeProblemsAndTheKeyIsTheDivideScreens) {
   // title row left out, and its steps; long sentences go on indented.
   std::string key;
   for (std::size_t p = key_page; p < pages.size(); ++p) key += pages[p];
-  for (const std::string& screen : division_screens("x^3 - 6x^2 + 11x - 6", {2, 3})) {
-    std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
+  for (const std::string& rows : divide_forms("x^3 - 6x^2 + 11x - 6", {"2", "3"})) {
     EXPECT_NE(key.find(rows), std::string::npos) << rows;
   }
   EXPECT_NE(key.find("Column 2: multiply the root 2 by the previous value 1 to get 2, then add the\n"
@@ -260,10 +325,123 @@ TEST(Sheets, FollowTheScreensFieldWidth) {
   // A coefficient as wide as a field keeps the problem in half the page;
   // one character more widens its column.
   const std::string fits(width, '9');
-  EXPECT_NE(html_sheet(sheet_of(fits + " 1 : 1\n")).find("<section class=\"problem half\">"),
+  EXPECT_NE(html_sheet(sheet_of(fits + " 1 : 0\n")).find("<section class=\"problem half\">"),
             std::string::npos);
-  EXPECT_NE(html_sheet(sheet_of(fits + "9 1 : 1\n")).find("<section class=\"problem\">"),
+  EXPECT_NE(html_sheet(sheet_of(fits + "9 1 : 0\n")).find("<section class=\"problem\">"),
             std::string::npos);
+}
+
+// Each number of the problems as the file wrote it, the divisor as given;
+// the key as the divide command prints it, exact or the screens.
+TEST(Sheets, ShowTheNumbersAsWrittenAndTheKeyAsAsked) {
+  const std::string file = "x^3 - 1 : 1/3\n0.5x^2 + 1e-3 : 0.5 -1/3\n2x^3 + 3x^2 - 1 : 2x - 1\n";
+  const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> problems = {
+      {"x^3 - 1", {"1/3"}}, {"0.5x^2 + 1e-3", {"0.5", "-1/3"}}, {"2x^3 + 3x^2 - 1", {"2x - 1"}}};
+  for (const Arithmetic arithmetic : {Arithmetic::kExact, Arithmetic::kScreen}) {
+    const Worksheet sheet = sheet_of(file, false, arithmetic);
+    const auto [given, key] = problems_and_key(text_sheet(sheet));
+    for (const char* shown : {"1. Divide x^3 - 1 by (x - 1/3).\n", "     1/3\u2502      1       0       0      -1\n",
+                              "2. Divide 0.5x^2 + 0.001 by (x - 0.5) and (x + 1/3).\n",
+                              "     0.5\u2502    0.5       0   0.001\n", "0.5x^2 + 0.001 =\n(x + 1/3)(___",
+                              "     0.5\u2502      2       3       0      -1\n", "     / 2 _______ _______ _______\n",
+                              "\n(2x - 1)(___"}) {
+      EXPECT_NE(given.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_EQ(given.find("333"), std::string::npos) << given;
+    const std::string page = html_sheet(sheet);
+    const std::size_t answers = page.find("<section class=\"answers\">");
+    for (const char* shown : {"<td class=\"root\">1/3</td><td>1</td><td>0</td><td>0</td><td>\u22121</td>",
+                              "<td class=\"root\">\u22121/3</td><td>0.5</td>", "by (x \u2212 0.5) and (x + 1/3).",
+                              "<tr class=\"scaled\"><td class=\"root\" style=\"border: none\">/ 2</td>"}) {
+      EXPECT_NE(page.substr(0, answers).find(shown), std::string::npos) << shown;
+    }
+    for (const auto& [polynomial, divisors] : problems) {
+      for (std::string rows : divide_forms(polynomial, divisors, arithmetic)) {
+        EXPECT_NE(key.find(rows), std::string::npos) << rows;
+        rows.pop_back();
+        EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", answers), std::string::npos) << rows;
+      }
+    }
+    EXPECT_EQ(key.find("-26/27") != std::string::npos, arithmetic == Arithmetic::kExact) << key;
+  }
+}
+
+// Whole numbers come out of the exact key as the screen shows them, so a
+// sheet of them is the same either way, every form of it.
+TEST(Sheets, WholeNumberSheetsAreTheSameEitherWay) {
+  const std::string file =
+      "x^3 - 6x^2 + 11x - 6 : 2 3 -1\n5 : 0 4\n2x^7 - 3x + 1 : 1 -1 2\n-x^2 + 4 : 2 -3\n"
+      "x^2 - 1 : 1 -1 2 -2\n";
+  for (const bool steps : {false, true}) {
+    const Worksheet exact = sheet_of(file, steps, Arithmetic::kExact);
+    const Worksheet screen = sheet_of(file, steps, Arithmetic::kScreen);
+    EXPECT_EQ(text_sheet(exact), text_sheet(screen));
+    EXPECT_EQ(html_sheet(exact), html_sheet(screen));
+  }
+}
+
+// A box is as wide as the key's widest number of its column: -342/343 of
+// the exact key widens the last, where the screen's field holds all.
+TEST(Sheets, BoxesAreAsWideAsTheKeysNumbers) {
+  const Worksheet exact = sheet_of("x^3 - 1 : 1/7\n");
+  const Worksheet screen = sheet_of("x^3 - 1 : 1/7\n", false, Arithmetic::kScreen);
+  const std::string boxes = "_______ _______ _______ ";
+  const std::string exact_text = text_sheet(exact);
+  EXPECT_NE(exact_text.find("\u2502" + boxes + "________\n"), std::string::npos) << exact_text;
+  EXPECT_NE(exact_text.find("\n         " + boxes + "________\n"), std::string::npos) << exact_text;
+  EXPECT_NE(text_sheet(screen).find("\u2502" + boxes + "_______\n"), std::string::npos);
+  EXPECT_EQ(count_of(html_sheet(exact), "<span class=\"box\" style=\"width: calc(12mm + 1ch)\"></span>"), 2u);
+  EXPECT_EQ(count_of(html_sheet(screen), "calc("), 0u);
+
+  // Too wide for the page, a tableau takes its width in equal columns.
+  const std::string wide = "1 2 3 4 5 6 7 8 : 123456789\n";
+  EXPECT_EQ(count_of(html_sheet(sheet_of(wide)), "table-layout: fixed; width: 100%"), 1u);
+  EXPECT_EQ(count_of(html_sheet(sheet_of(wide, false, Arithmetic::kScreen)), "table-layout"), 0u);
+}
+
+// Rows too wide for the page go on in bands of whole columns, each led by
+// the root's field; a column wider than a band is cut.
+TEST(TableauBands, GoOnInBandsOfWholeColumns) {
+  const std::vector<std::string> rows = {
+      "  2|      1         2       3",
+      "   |      0 123456789      -1",
+      "   +--------------------------",
+      "          1 123456791       2",
+  };
+  const division::TableauColumns columns{3, {7, 9, 7}};
+  EXPECT_EQ(tableau_bands(rows, columns, 30), rows);
+  EXPECT_EQ(tableau_bands(rows, columns, 24), (std::vector<std::string>{
+                                                  "  2|      1         2",
+                                                  "   |      0 123456789",
+                                                  "   +------------------",
+                                                  "          1 123456791",
+                                                  "",
+                                                  "  2|      3",
+                                                  "   |     -1",
+                                                  "   +--------",
+                                                  "          2",
+                                              }));
+  EXPECT_EQ(tableau_bands(rows, columns, 12), (std::vector<std::string>{
+                                                  "  2|      1",
+                                                  "   |      0",
+                                                  "   +--------",
+                                                  "          1",
+                                                  "",
+                                                  "  2|",
+                                                  "   |12345678",
+                                                  "   +--------",
+                                                  "    12345679",
+                                                  "",
+                                                  "  2|2",
+                                                  "   |9",
+                                                  "   +--",
+                                                  "    1",
+                                                  "",
+                                                  "  2|      3",
+                                                  "   |     -1",
+                                                  "   +--------",
+                                                  "          2",
+                                              }));
 }
 
 TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
@@ -287,7 +465,7 @@ TEST(HtmlSheet, EscapesEveryTextAndFetchesNothing) {
   }
 }
 
-TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheScreens) {
+TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheDivideForms) {
   const Worksheet sheet = sheet_of("x^3 - 6x^2 + 11x - 6 : 2 -1\n5x - 1 : 1/5\n");
   const std::string page = html_sheet(sheet);
   const std::size_t key = page.find("<section class=\"answers\">");
@@ -301,11 +479,10 @@ TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheScreens) {
   EXPECT_NE(problems.find("<tr class=\"given\"><td class=\"root\">2</td><td>1</td><td>\u22126</td><td>11</td>"
                           "<td>\u22126</td></tr>"),
             std::string::npos);
-  EXPECT_NE(problems.find("<td class=\"root\">.2</td>"), std::string::npos);
+  EXPECT_NE(problems.find("<td class=\"root\">1/5</td>"), std::string::npos);
   EXPECT_EQ(problems.find("x^2 - 4x + 3"), std::string::npos);
 
-  for (const std::string& screen : division_screens("x^3 - 6x^2 + 11x - 6", {2, -1})) {
-    std::string rows = screen.substr(screen.find("Synthetic Division\n") + 19);
+  for (std::string rows : divide_forms("x^3 - 6x^2 + 11x - 6", {"2", "-1"})) {
     rows.pop_back();
     EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", key), std::string::npos) << rows;
   }

@@ -1,15 +1,18 @@
 """synthdiv sheet and generate against the program itself: the answer key
-holds the very screens and steps `synthdiv divide` prints for the same
-problems, in both forms and both glyph sets; a bad file writes nothing and
-tells every bad line; generate's seed makes the same file again and its
-output makes a sheet; pipe mode tells of the keys it left unread without
-ever waiting for them.
+holds the very tableaux and steps `synthdiv divide --exact` prints for the
+same problems, and with --screen the screens `synthdiv divide` prints, in
+both forms and both glyph sets; a tableau too wide for the page keeps every
+number in its bands; a bad file writes nothing and tells every bad line;
+generate's seed makes the same file again and its output makes a sheet;
+pipe mode tells of the keys it left unread without ever waiting for them.
 
     sheet_command_test.py PROGRAM
 """
 
+import collections
 import html
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,11 +23,14 @@ ASCII = {"LANG": "C", "LC_ALL": "", "LC_CTYPE": ""}
 
 PROBLEMS = [
     ("x^3 - 6x^2 + 11x - 6", ["2", "3", "-1/3"]),
-    ("1 2 3 4 5 6 7 8", ["-1.5", "123456789"]),  # degree 7, a root too wide for its field
+    ("1 2 3 4 5 6 7 8", ["-1.5", "123456789"]),  # degree 7, numbers too wide for their fields
     ("5", ["0"]),  # degree 0: all remainder
-    ("2x^4 - x + 1/2", ["1e-3"]),
+    ("2x^4 - x + 1/2", ["1e-3"]),  # exact, a little wider than the text page
+    ("2x^3 + 3x^2 - 1", ["2x - 1", "x + 3"]),  # divisors ax - b, apart by blanks of their own
 ]
 FILE = "# a worksheet\n\n" + "".join(f"{p} : {' '.join(roots)}\n" for p, roots in PROBLEMS)
+KEYS = {"exact": (["--exact"], []), "screen": ([], ["--screen"])}  # divide's options, and sheet's
+NUMBER = re.compile(r"-?[0-9][0-9/.E+]*")
 
 
 def run(arguments, stdin=None, env=None):
@@ -33,10 +39,20 @@ def run(arguments, stdin=None, env=None):
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
-def key_screens(program, polynomial, roots, steps, env):
-    """The divide command's screens for the problem, title rows left out."""
-    _, out, _ = run([program, "divide", *steps, "--", polynomial, *roots], env=env)
-    return [screen.split("\n", 1)[1] for screen in out.split("\f\n")]
+def key_forms(program, polynomial, roots, options, env):
+    """The divide command's forms for the problem, title lines left out."""
+    _, out, _ = run([program, "divide", *options, "--", polynomial, *roots], env=env)
+    return [form.split("\n", 1)[1] for form in out.split("\f\n")]
+
+
+def fits(form, width):
+    return all(len(line) <= width for line in form.split("\n"))
+
+
+def holds_numbers(key, form):
+    """Every number of the form's tableau is in the key, wherever its band put it."""
+    rows = form.split("\n\n", 1)[0]
+    return not collections.Counter(NUMBER.findall(rows)) - collections.Counter(NUMBER.findall(key))
 
 
 def main(program):
@@ -51,34 +67,40 @@ def main(program):
         with open(path, "w") as f:
             f.write(FILE)
 
-        for env, name in ((UTF8, "UTF-8"), (ASCII, "ASCII")):
-            for steps in ([], ["--steps"]):
-                status, text, err = run([program, "sheet", "--text", *steps, path], env=env)
-                check(f"the text sheet ({name} {steps}) is made", status == 0 and err == "")
+        for (key_name, (divide_options, sheet_options)), steps in (
+                (key, steps) for key in KEYS.items() for steps in ([], ["--steps"])):
+            for env, name in ((UTF8, "UTF-8"), (ASCII, "ASCII")):
+                status, text, err = run([program, "sheet", "--text", *sheet_options, *steps, path], env=env)
+                what = f"{key_name} {name} {steps}"
+                check(f"the text sheet ({what}) is made", status == 0 and err == "")
                 # The key's long sentences go on indented on the next line:
                 # word for word, it is the divide command's own text.
-                key = " ".join(text[text.index("Answers: "):].split())
+                key = text[text.index("Answers: "):]
                 for polynomial, roots in PROBLEMS:
-                    for screen in key_screens(program, polynomial, roots, steps, env):
-                        check(f"the text key ({name} {steps}) holds divide's screen\n{screen}",
-                              " ".join(screen.split()) in key)
+                    for form in key_forms(program, polynomial, roots, divide_options + steps, env):
+                        if fits(form, 80):
+                            check(f"the text key ({what}) holds divide's form\n{form}",
+                                  " ".join(form.split()) in " ".join(key.split()))
+                        else:
+                            check(f"the text key ({what}) holds every number of\n{form}", holds_numbers(key, form))
                 for line in text.split("\n"):
                     check(f"the text sheet's line {line!r} fits 80 columns", len(line) <= 80)
-                check(f"the text sheet ({name}) is in the locale's glyphs", (name == "UTF-8") != text.isascii())
+                check(f"the text sheet ({what}) is in the locale's glyphs", (name == "UTF-8") != text.isascii())
 
-        for steps in ([], ["--steps"]):
-            status, page, err = run([program, "sheet", *steps, path], env=ASCII)
+            status, page, err = run([program, "sheet", *sheet_options, *steps, path], env=ASCII)
             check("the page is made", status == 0 and err == "" and page.startswith("<!DOCTYPE html>"))
             key = page[page.index('<section class="answers">'):]
             for polynomial, roots in PROBLEMS:
-                for screen in key_screens(program, polynomial, roots, steps, UTF8):
-                    rows, _, sentences = screen.partition("\n\n" + "Divide ")
+                for form in key_forms(program, polynomial, roots, divide_options + steps, UTF8):
+                    rows, _, sentences = form.partition("\n\n" + "Divide ")
                     # The page is UTF-8 whatever the locale.
-                    check(f"the page's key holds divide's screen\n{screen}",
-                          f"<pre>{html.escape(rows.rstrip(chr(10)), quote=True)}</pre>".replace("&#x27;", "&#39;")
-                          in key)
+                    pre = f"<pre>{html.escape(rows.rstrip(chr(10)), quote=True)}</pre>".replace("&#x27;", "&#39;")
+                    if fits(rows, 99):
+                        check(f"the page's key ({key_name}) holds divide's form\n{form}", pre in key)
+                    else:
+                        check(f"the page's key ({key_name}) holds every number of\n{form}", holds_numbers(key, form))
                     for sentence in ("Divide " + sentences).splitlines() if steps else []:
-                        check(f"the page's key holds the step {sentence!r}",
+                        check(f"the page's key ({key_name}) holds the step {sentence!r}",
                               f"<li>{html.escape(sentence).replace('&#x27;', '&#39;')}</li>" in key)
 
         # A bad file: every bad line told, nothing written, status 2.

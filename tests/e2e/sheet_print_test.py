@@ -20,15 +20,28 @@ import tempfile
 SKIP = 77
 PAPERS = {"A4": "594.96 x 841.92", "Letter": "612 x 792"}
 HEADING = re.compile(r"(\d+)\.\s+Divide ")
-# The factored form of a division: "(x − 3)(" to complete on the problems'
-# pages, "(x - 3)(x^2 + 6x + 5)" in the key.
-FACTORED = re.compile(r"\(x [−+-] [^()]*\)\(")
+# The factored form of a division: "(x − 3)(" or "(2x − 1)(" to complete on
+# the problems' pages, "(x - 3)(x^2 + 6x + 5)" in the key.
+FACTORED = re.compile(r"\(\d*x [−+-] [^()]*\)\(")
 
 EXTRA_PROBLEMS = [
-    "1 2 3 4 5 6 7 8 : -1.5 123456789",  # degree 7, numbers wider than their fields
+    "1 2 3 4 5 6 7 8 : -1.5 123456789",  # degree 7, exact numbers far wider than their fields
     "x^3 - 6x^2 + 11x - 6 : 1 2 3 4",  # four divisions of one problem
     "2x^4 - x + 1/2 : -1/3",
+    "2x^3 + 3x^2 - 1 : 2x - 1 3",  # a divisor ax - b, and a root
 ]
+
+
+def divisions_of(line):
+    """How many divisions a problem line asks for: a lone sign and the word
+    after it belong to the divisor before them."""
+    words = line.split(":")[1].split()
+    count, i = 0, 0
+    while i < len(words):
+        count, i = count + 1, i + 1
+        while i < len(words) and words[i] in ("+", "-"):
+            i += 2
+    return count
 
 
 def tools():
@@ -68,7 +81,7 @@ def main(program):
     wide = subprocess.run([program, "generate", "4", "--seed", "12", "--degree", "6", "--roots", "2",
                            "--leading", "-3..3"], capture_output=True, text=True, check=True).stdout
     problems = generated + wide + "".join(line + "\n" for line in EXTRA_PROBLEMS)
-    divisions = [len(line.split(":")[1].split()) for line in problems.splitlines() if not line.startswith("#")]
+    divisions = [divisions_of(line) for line in problems.splitlines() if not line.startswith("#")]
 
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "problems.txt")
