@@ -126,6 +126,8 @@ TEST(GenerateCommand, MistakesNameTheBadText) {
            Row{{"3", "--leading", "0"}, "the leading coefficient cannot be 0"},
            Row{{"3", "--range", "-1..1", "--degree", "3"},
                "the range -1..1 holds 2 whole numbers other than 0, fewer than the 3 different roots asked for"},
+           Row{{"3", "--range", "4..4", "--degree", "2"},
+               "the range 4..4 holds 1 whole number other than 0, fewer than the 2 different roots asked for"},
            Row{{"3", "--degree", "7", "--range", "100..200"},
                "no problem of degree 7 with these ranges fits the screen's 7-character fields; choose smaller ranges"},
            Row{{"3", "--sed", "4"}, "unknown option '--sed' for generate (try 'synthdiv generate --help')"},

@@ -99,7 +99,8 @@ Generation generate_problems(const GeneratorSettings& settings) {
   const auto needed = static_cast<std::size_t>(std::max(settings.degree, settings.roots));
   if (roots.size() < needed) {
     generation.error = "the range " + std::to_string(settings.root_low) + ".." + std::to_string(settings.root_high) +
-                       " holds " + std::to_string(roots.size()) + " whole numbers other than 0, fewer than the " +
+                       " holds " + std::to_string(roots.size()) + (roots.size() == 1 ? " whole number" : " whole numbers") +
+                       " other than 0, fewer than the " +
                        std::to_string(needed) + " different roots asked for";
     return generation;
   }
