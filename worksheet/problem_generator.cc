@@ -421,6 +421,8 @@ class ProblemSearch {
     if (spent(lead.value, 0, factors) || !fitting_values(lead.value, factors)) return;
     const auto wanted = static_cast<std::size_t>(settings_.count - made_);
     const std::size_t listed = lead.list.size() / factors.size();
+    // Twice as many as are still wanted: its searches will not run out, and
+    // listing on would only cost time and memory.
     if (listed >= 2 * wanted || listed_size_ >= kMostListed) {
       lead.plenty = true;
       cut_short_ = true;
