@@ -49,12 +49,14 @@ struct Generation {
 };
 
 // Each problem is the leading coefficient times (x - r) for `degree`
-// distinct whole roots r, so its coefficients are whole numbers and the
-// class can find every factor. The first root given is one of them, so it
-// divides evenly; any further ones are other numbers of the range, each
-// its own lesson in what the remainder says. A problem is drawn again
-// until every coefficient, product and value of its divisions fits the
-// screen's fields.
+// (1 to 7) distinct whole roots r, so its coefficients are whole numbers
+// and the class can find every factor. The first root given is one of
+// them, so it divides evenly; any further ones are other numbers of the
+// range, each its own lesson in what the remainder says. Every
+// coefficient, product and value of its divisions fits the screen's
+// fields, and no two problems have the same polynomial. The search for
+// them is complete: when fewer problems fit than are asked for, the error
+// says how many do.
 Generation generate_problems(const GeneratorSettings& settings);
 
 // A problem as a line of a problem file, the polynomial in x:
