@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "division/division_forms.h"
+#include "division/quadratic_roots.h"
 #include "division/quoted_text.h"
 #include "worksheet/html_sheet.h"
 #include "worksheet/problem_file.h"
@@ -63,9 +64,13 @@ std::string sheet_usage_text() {
          "\n"
          "A problem a line: a polynomial as 'synthdiv divide' takes it, a colon,\n"
          "and one or more roots or divisors ax - b; each is a division of its own.\n"
-         "Blank lines and lines starting with # are skipped.\n"
+         "A line 'factor: POLYNOMIAL' is a polynomial to factor as 'synthdiv factor'\n"
+         "does: the sheet gives the candidates p/q, blank tableaux and a line for\n"
+         "the factored form; the key the factored form and the roots, with --steps\n"
+         "the whole chain. Blank lines and lines starting with # are skipped.\n"
          "  x^3 - 6x^2 + 11x - 6 : 2 3\n"
          "  1 -6 11 -6 : -1/3 2x - 1\n"
+         "  factor: 2x^3 - 3x^2 - 11x + 6\n"
          "Every line is checked first: each bad one is told on standard error\n"
          "(FILE:LINE: what is wrong), nothing is written and the status is 2.\n"
          "\n"
@@ -106,7 +111,9 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (request.text) {
     // The text goes to a terminal or a printer in the locale's codeset.
     build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
-    worksheet::write_text_sheet(build.sheet, locale_glyphs, write);
+    // The roots' ± and √ as the factor command shows them.
+    const division::RadicalSigns& signs = locale_is_utf8 ? division::kUtf8Signs : division::kAsciiSigns;
+    worksheet::write_text_sheet(build.sheet, locale_glyphs, signs, write);
   } else {
     worksheet::write_html_sheet(build.sheet, utf8_glyphs, write);
   }
