@@ -246,10 +246,19 @@ std::string section_start(std::string_view kind, bool long_words) {
   return "<section " + attributes(kind, long_words ? kBreakAnywhere : "") + ">";
 }
 
+// The problem's link to the page's practice view, its address shown for
+// the printed sheet; nothing without a page.
+std::string practice_link(const std::string& address) {
+  if (address.empty()) return "";
+  const std::string escaped = html_escaped(address);
+  return element("p", "style=\"margin: 1mm 0 0; font-size: 8.5pt; overflow-wrap: anywhere\"",
+                 "Practice: " + element("a", "href=\"" + escaped + "\"", escaped));
+}
+
 // A polynomial to factor: the candidates p/q, blank tableaux, each with a
 // box for the root and every coefficient, and the line for the factored
 // form.
-bool write_factoring(const SheetProblem& problem, const WriteText& write) {
+bool write_factoring(const SheetProblem& problem, const std::string& page, const WriteText& write) {
   const bool long_words = has_long_words(problem);
   std::string start = section_start("problem", long_words) + heading(problem);
   const std::string candidates = SheetProblem::candidates(problem.factored());
@@ -265,11 +274,11 @@ bool write_factoring(const SheetProblem& problem, const WriteText& write) {
   return write(element("p", "class=\"equation\"",
                        polynomial_html(problem.dividend) + " =" +
                            element("span", attributes("factored", factored_style), "<span class=\"answer\"></span>")) +
-               "</section>");
+               practice_link(page.empty() ? "" : problem.factor_address(page)) + "</section>");
 }
 
-bool write_problem(const SheetProblem& problem, const WriteText& write) {
-  if (problem.factoring()) return write_factoring(problem, write);
+bool write_problem(const SheetProblem& problem, const std::string& page, const WriteText& write) {
+  if (problem.factoring()) return write_factoring(problem, page, write);
   const bool long_words = has_long_words(problem);
   if (!write(section_start(problem_kind(problem), long_words) + heading(problem))) return false;
   const std::string factored_style = long_words ? "white-space: normal" : "";
@@ -283,7 +292,8 @@ bool write_problem(const SheetProblem& problem, const WriteText& write) {
                     element("p", "class=\"equation\"",
                             polynomial_html(problem.dividend) + " =" +
                                 element("span", attributes("factored", factored_style),
-                                        polynomial_html(divisor) + "(<span class=\"answer\"></span>)")));
+                                        polynomial_html(divisor) + "(<span class=\"answer\"></span>)")) +
+                    practice_link(page.empty() ? "" : problem.practice_address(page, i)));
     if (!write(division)) return false;
   }
   return write("</section>");
@@ -424,7 +434,7 @@ bool write_html_sheet(const Worksheet& sheet, const console::GlyphTable& utf8_gl
                   element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
       "\n</header>\n<main class=\"problems\">\n";
   // No blank between two problems: side by side, a blank would take room.
-  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, write); };
+  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, sheet.page, write); };
   const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, utf8_glyphs, sheet.steps, write); };
   return write(head) && each_problem(sheet, problem) &&
          write("</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n") &&

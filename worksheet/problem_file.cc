@@ -63,6 +63,7 @@ std::optional<std::string_view> factoring_polynomial(std::string_view line) {
 std::string read_factoring(std::string_view polynomial, Problem& problem) {
   problem.factoring = true;
   if (polynomial.empty()) return "no polynomial after \"factor:\"";
+  problem.polynomial_text = polynomial;
   problem.polynomial = division::read_polynomial(polynomial);
   if (!problem.polynomial.error.empty()) return problem.polynomial.error;
   if (!problem.polynomial.exact_error.empty()) return problem.polynomial.exact_error;
@@ -90,6 +91,7 @@ std::string read_problem(std::string_view line, Problem& problem, bool exact) {
   if (colon == std::string_view::npos) return "no \":\" between the polynomial and its roots";
   const std::string_view polynomial = trimmed(line.substr(0, colon));
   if (polynomial.empty()) return "no polynomial before the \":\"";
+  problem.polynomial_text = polynomial;
   problem.polynomial = division::read_polynomial(polynomial);
   if (!problem.polynomial.error.empty()) return problem.polynomial.error;
   if (exact && !problem.polynomial.exact_error.empty()) return problem.polynomial.exact_error;
@@ -100,7 +102,7 @@ std::string read_problem(std::string_view line, Problem& problem, bool exact) {
   for (int number = 1;; ++number) {
     const std::string_view word = next_divisor(rest);
     if (word.empty()) break;
-    ProblemDivisor divisor{division::read_divisor(word, number)};
+    ProblemDivisor divisor{division::read_divisor(word, number), word};
     if (!divisor.reading.error.empty()) return divisor.reading.error;
     if (exact && !divisor.reading.exact_error.empty()) return divisor.reading.exact_error;
     if (divisor.reading.linear) {

@@ -18,6 +18,7 @@ namespace synthdiv::worksheet {
 // were each written, so that the sheet writes them the same way.
 struct ProblemDivisor {
   division::DivisorReading reading;
+  std::string_view text;  // as written, good while the line it was read from is
   exact::Notation a = exact::Notation::kDecimal;
   exact::Notation c = exact::Notation::kDecimal;
 };
@@ -30,6 +31,7 @@ struct Problem {
   // it has no divisors.
   bool factoring = false;
   division::PolynomialReading polynomial;
+  std::string_view polynomial_text;  // as written, good while the line it was read from is
   std::vector<ProblemDivisor> divisors;
   // The same in the screen's reals alone: the coefficients, and the root
   // of each divisor.

@@ -79,7 +79,14 @@ std::vector<std::string> equation_to_fill(const SheetProblem& problem, const std
 // A polynomial to factor as one block: the heading and the candidates,
 // then a part for each blank tableau, the givens' places lined as the
 // products' are, and the line for the factored form with the last.
-void lay_out_factoring(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs) {
+// The address of a problem in the page's practice view, under it; an
+// address longer than a line goes on on the next.
+void append_address(std::vector<std::string>& part, const std::string& address) {
+  if (!address.empty()) append_wrapped(part, "Practice: " + address, 0);
+}
+
+void lay_out_factoring(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs,
+                       const std::string& page) {
   pages.start_block();
   std::vector<std::string> part;
   append_wrapped(part, problem_heading(problem), 3);
@@ -99,6 +106,7 @@ void lay_out_factoring(PageLayout& pages, const SheetProblem& problem, const con
     if (i + 1 == n) {
       part.emplace_back();
       for (std::string& line : equation_to_fill(problem, "")) part.push_back(std::move(line));
+      if (!page.empty()) append_address(part, problem.factor_address(page));
     }
     pages.add_part(std::move(part));
     part.clear();
@@ -108,8 +116,9 @@ void lay_out_factoring(PageLayout& pages, const SheetProblem& problem, const con
 
 // A problem as one block, a part for each division, the heading with the
 // first; each division is worked out as its part is laid out.
-void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs) {
-  if (problem.factoring()) return lay_out_factoring(pages, problem, glyphs);
+void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs,
+                     const std::string& page) {
+  if (problem.factoring()) return lay_out_factoring(pages, problem, glyphs, page);
   pages.start_block();
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     std::vector<std::string> part;
@@ -120,6 +129,7 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
     append_glyphs(part, tableau_to_fill(problem, i), glyphs);
     part.emplace_back();
     for (std::string& line : equation_to_fill(problem, problem.divisor(i))) part.push_back(std::move(line));
+    if (!page.empty()) append_address(part, problem.practice_address(page, i));
     pages.add_part(std::move(part));
   }
   pages.end_block();
@@ -225,7 +235,7 @@ bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs,
   pages.add_part(std::move(head));
   pages.end_block();
   const bool problems_written = each_problem(sheet, [&](const SheetProblem& problem) {
-    lay_out_problem(pages, problem, glyphs);
+    lay_out_problem(pages, problem, glyphs, sheet.page);
     return !pages.failed();
   });
   if (!problems_written) return false;

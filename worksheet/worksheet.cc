@@ -8,6 +8,7 @@
 #include "division/fatal_stop.h"
 #include "division/signed_terms.h"
 #include "exact/rational_text.h"
+#include "worksheet/practice_links.h"
 
 namespace synthdiv::worksheet {
 namespace {
@@ -87,6 +88,14 @@ std::string SheetProblem::factoring_key(const division::Factoring& factoring, st
   std::string text;
   if (factored != given) text += std::string(given) + " = " + factored + "\n";
   return text + "Roots: " + division::roots_text(factoring, form, signs) + "\n";
+}
+
+std::string SheetProblem::practice_address(std::string_view page, std::size_t k) const {
+  return worksheet::practice_address(page, problem_.polynomial_text, problem_.divisors[k].text);
+}
+
+std::string SheetProblem::factor_address(std::string_view page) const {
+  return worksheet::factor_address(page, problem_.polynomial_text);
 }
 
 division::TableauGivens SheetProblem::givens(std::size_t k) const {

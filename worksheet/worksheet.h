@@ -57,6 +57,11 @@ struct SheetProblem {
   static std::string factoring_key(const division::Factoring& factoring, std::string_view given, bool steps,
                                    const console::GlyphTable& glyphs, const division::RadicalSigns& signs);
 
+  // The address of the problem in the practice view of the page at `page`
+  // (practice_links.h): of division k, or of the factoring.
+  std::string practice_address(std::string_view page, std::size_t k) const;
+  std::string factor_address(std::string_view page) const;
+
   // One division a root or divisor, in the file's order.
   std::size_t divisions() const { return problem_.divisors.size(); }
   // What the student's tableau of division k is given: the root -1/3 is
@@ -81,6 +86,9 @@ struct SheetProblem {
 struct Worksheet {
   std::string title;
   bool steps = false;
+  // The address of the class's page, where each problem links to; none
+  // without it.
+  std::string page;
   division::Arithmetic arithmetic = division::Arithmetic::kExact;  // of the answer key
   ProblemList problems;  // each read without a mistake
 };

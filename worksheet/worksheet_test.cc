@@ -11,6 +11,7 @@
 #include "tests/doubles/text_lines.h"
 #include "tests/doubles/utf8_glyphs.h"
 #include "worksheet/html_sheet.h"
+#include "worksheet/practice_links.h"
 #include "worksheet/printed_pages.h"
 #include "worksheet/problem_file.h"
 #include "worksheet/tableau_bands.h"
@@ -501,6 +502,24 @@ TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheDivideForms) {
   for (std::string rows : divide_forms("x^3 - 6x^2 + 11x - 6", {"2", "-1"})) {
     rows.pop_back();
     EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", key), std::string::npos) << rows;
+  }
+}
+
+TEST(PracticeLinks, EncodeTheProblemAndTakeOnlyPageAddresses) {
+  EXPECT_EQ(fragment_encoded("x^3 - 6x^2 + 11x - 6"), "x%5E3%20-%206x%5E2%20+%2011x%20-%206");
+  EXPECT_EQ(fragment_encoded("1,-6/7 (1.5e-3)~_"), "1,-6/7%20(1.5e-3)~_");
+  // What would end the fragment or be read as an escape, and bytes past ASCII.
+  EXPECT_EQ(fragment_encoded("#%&\"<'\xe2\x88\x92"), "%23%25%26%22%3C%27%E2%88%92");
+  EXPECT_EQ(practice_address("file:///p/", "2x^2 - 1", "2x - 1"), "file:///p/#practice=2x%5E2%20-%201:2x%20-%201");
+  EXPECT_EQ(factor_address("http://a/", "x^2-1"), "http://a/#factor=x%5E2-1");
+
+  for (const char* taken : {"https://class.example/unit4/", "HTTP://a.example", "file:///home/t/page/index.html"}) {
+    EXPECT_EQ(page_address_error(taken), "") << taken;
+  }
+  for (const char* refused : {"javascript:alert(1)", "JavaScript://%0aalert(1)", "data:text/html,x", "http:a",
+                              "ftp://a.example/", "https://a.example/#x", "https://a.example/ x",
+                              "https://a.example/\x1b[2J", "https://\xc3\xa9.example/", "", "//a.example/"}) {
+    EXPECT_NE(page_address_error(refused), "") << refused;
   }
 }
 
