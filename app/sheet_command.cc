@@ -4,8 +4,10 @@
 
 #include "app/command_line.h"
 #include "division/division_forms.h"
+#include "division/quadratic_roots.h"
 #include "division/quoted_text.h"
 #include "worksheet/html_sheet.h"
+#include "worksheet/practice_links.h"
 #include "worksheet/problem_file.h"
 #include "worksheet/text_sheet.h"
 #include "worksheet/worksheet.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr std::string_view kDefaultTitle = "Synthetic Division";
 
-constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--screen"}, {"--title", true}};
+constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--screen"}, {"--title", true}, {"--page", true}};
 
 struct SheetRequest {
   bool help = false;
@@ -23,6 +25,7 @@ struct SheetRequest {
   bool steps = false;
   division::Arithmetic arithmetic = division::Arithmetic::kExact;
   std::string title{kDefaultTitle};
+  std::string page;
   std::string path;
   std::string error;
 };
@@ -37,6 +40,13 @@ SheetRequest read_sheet_arguments(std::span<const std::string_view> arguments) {
   request.steps = read.has("--steps");
   if (read.has("--screen")) request.arithmetic = division::Arithmetic::kScreen;
   if (const auto title = read.value("--title")) request.title = *title;
+  if (const auto page = read.value("--page")) {
+    request.page = *page;
+    if (std::string error = worksheet::page_address_error(request.page); !error.empty()) {
+      request.error = "--page: " + error;
+      return request;
+    }
+  }
   if (read.words.empty()) {
     request.error = "no problem file given (a file, or - for standard input; try 'synthdiv sheet --help')";
   } else if (read.words.size() > 1) {
@@ -54,29 +64,28 @@ using worksheet::ProblemError;
 }  // namespace
 
 std::string sheet_usage_text() {
-  return "Usage: synthdiv sheet [--text] [--steps] [--screen] [--title TEXT] FILE|-\n"
+  return "Usage: synthdiv sheet [--text] [--steps] [--screen] [--title TEXT]\n"
+         "                      [--page URL] FILE|-\n"
          "\n"
-         "Makes a worksheet of the problems in FILE (- reads standard input): one\n"
-         "HTML page to print, with a line for the name and the date, each problem's\n"
-         "tableau to fill in, and from a new page the answer key, exact as\n"
-         "'synthdiv divide --exact' prints it.\n"
-         "\n"
-         "A problem a line: a polynomial as 'synthdiv divide' takes it, a colon,\n"
-         "and one or more roots or divisors ax - b; each is a division of its own.\n"
-         "Blank lines and lines starting with # are skipped.\n"
+         "Makes a worksheet of the problems in FILE (- reads standard input): an\n"
+         "HTML page to print, each problem's tableau to fill in, then the answer key,\n"
+         "exact as 'synthdiv divide --exact' prints it. A problem a line: a\n"
+         "polynomial as divide takes it, a colon, and roots or divisors ax - b, one\n"
+         "division each; or 'factor:' and a polynomial, factored as 'synthdiv\n"
+         "factor' does (the key: the factored form and the roots). # starts a comment.\n"
          "  x^3 - 6x^2 + 11x - 6 : 2 3\n"
-         "  1 -6 11 -6 : -1/3 2x - 1\n"
+         "  factor: 2x^3 - 3x^2 - 11x + 6\n"
          "Every line is checked first: each bad one is told on standard error\n"
          "(FILE:LINE: what is wrong), nothing is written and the status is 2.\n"
          "\n"
-         "  --text        plain text instead: pages of at most 66 lines of 80\n"
-         "                columns apart by form feeds, glyphs as the locale has them\n"
-         "  --steps       the steps in words under each division of the key\n"
+         "  --text        plain text: pages of 66 lines of 80 columns, form feeds\n"
+         "  --steps       the steps in words in the key; a factoring's whole chain\n"
          "  --screen      the key as the program's screens ('synthdiv divide')\n"
          "  --title TEXT  the sheet's title (default: Synthetic Division)\n"
+         "  --page URL    each problem links to the class's page (http, https, file)\n"
+         "                at URL#practice=POLY:ROOT or URL#factor=POLY\n"
          "  -h, --help    show this text and exit\n"
          "\n"
-         "  synthdiv sheet problems.txt > sheet.html\n"
          "  synthdiv generate 12 --seed 7 | synthdiv sheet --text - | lp\n";
 }
 
@@ -93,6 +102,7 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   worksheet::WorksheetBuild build = worksheet::read_worksheet(open_file(request.path, worksheet::kLongestLine),
                                                               request.title, request.steps, request.arithmetic);
   if (!build.failure.empty()) return usage_error(build.failure);
+  build.sheet.page = request.page;
   const std::string name = shown_argument(request.path == "-" ? "standard input" : request.path);
   // Every bad line at once, in the file's order, so one run tells them all.
   std::string lines;
@@ -106,7 +116,9 @@ CommandResult run_sheet_command(std::span<const std::string_view> arguments, con
   if (request.text) {
     // The text goes to a terminal or a printer in the locale's codeset.
     build.sheet.title = message_for_terminal(shown_argument(build.sheet.title), locale_is_utf8);
-    worksheet::write_text_sheet(build.sheet, locale_glyphs, write);
+    // The roots' ± and √ as the factor command shows them.
+    const division::RadicalSigns& signs = locale_is_utf8 ? division::kUtf8Signs : division::kAsciiSigns;
+    worksheet::write_text_sheet(build.sheet, locale_glyphs, signs, write);
   } else {
     worksheet::write_html_sheet(build.sheet, utf8_glyphs, write);
   }

@@ -17,11 +17,13 @@ namespace synthdiv::app {
 // or directory"). main gives it, so that the command does no I/O of its own.
 using OpenFile = std::function<worksheet::NextLine(std::string_view path, std::size_t longest_line)>;
 
-// synthdiv sheet [--text] [--steps] [--screen] [--title TEXT] FILE|-
+// synthdiv sheet [--text] [--steps] [--screen] [--title TEXT] [--page URL] FILE|-
 // The worksheet for the problems in FILE: an HTML page, or with --text
 // plain text in the locale's glyphs `locale_glyphs` (the page always takes
 // `utf8_glyphs`). The key is exact, or with --screen the program's
-// screens. Every line of the file is checked before anything is written:
+// screens. With --page, each problem links to the class's page at URL, its
+// practice view opened on the problem (worksheet/practice_links.h); an
+// address that is not http, https or file is refused. Every line of the file is checked before anything is written:
 // each bad one is a line on standard error ("problems.txt:7: \"1,5x\" is
 // not a number (term 1 of the polynomial)"), and then nothing is written on
 // standard output and the status is 2; so is a file that cannot be read,

@@ -8,6 +8,7 @@
 #include "tests/doubles/gathered_output.h"
 #include "tests/doubles/text_lines.h"
 #include "tests/doubles/utf8_glyphs.h"
+#include "worksheet/html_sheet.h"
 
 namespace synthdiv::app {
 namespace {
@@ -16,6 +17,8 @@ using worksheet::FileLine;
 using worksheet::NextLine;
 
 const console::GlyphTable kGlyphs = console::utf8_glyphs();
+
+std::string worksheet_escaped(std::string_view text) { return worksheet::html_escaped(text); }
 
 // The sheet command on a file whose lines come from `open`.
 CommandRun sheet(const std::vector<std::string_view>& arguments, const OpenFile& open) {
@@ -58,6 +61,14 @@ TEST(SheetCommand, ErrorsWriteNothingAndAreStatusTwo) {
            Row{{"a.txt", "b.txt"}, "", "synthdiv: one problem file only: 'b.txt' is a second\n"},
            Row{{"--txt", "a.txt"}, "", "synthdiv: unknown option '--txt' for sheet (try 'synthdiv sheet --help')\n"},
            Row{{"a.txt", "--title"}, "", "synthdiv: --title needs a value after it\n"},
+           // No address that runs a script or carries a page of its own.
+           Row{{"--page", "javascript:alert(1)", "p.txt"}, "x - 1 : 1\n",
+               "synthdiv: --page: 'javascript:alert(1)' is not an http://, https:// or file:// address\n"},
+           Row{{"--page=data:text/html,<b>", "p.txt"}, "x - 1 : 1\n",
+               "synthdiv: --page: 'data:text/html,<b>' is not an http://, https:// or file:// address\n"},
+           Row{{"--page", "https://a.example/\x1b[2J", "p.txt"}, "x - 1 : 1\n",
+               "synthdiv: --page: 'https://a.example/\\x1b[2J' is not an address: it holds a blank or a character "
+               "outside ASCII\n"},
        }) {
     const CommandRun run = sheet(row.arguments, row.file);
     EXPECT_EQ(run.error, row.error);
@@ -98,6 +109,33 @@ TEST(SheetCommand, ChoosesTheFormAndTheTitle) {
   EXPECT_TRUE(text.output.starts_with("Quiz\\x093\nName: ")) << text.output;
   EXPECT_EQ(sheet({"--text", "p.txt"}, file).output.find("Column 1"), std::string::npos);
   EXPECT_NE(sheet({"--text", "--steps", "p.txt"}, file).output.find("Column 1"), std::string::npos);
+}
+
+// Each problem links to its practice view on the page; without a page the
+// sheet has no link at all.
+TEST(SheetCommand, LinksEachProblemToThePage) {
+  const std::string file = "x^3 - 6x^2 + 11x - 6 : 2 2x - 1\nfactor: x^2 - 1\n";
+  for (const bool text : {false, true}) {
+    // The page's markup escapes the address; the text's holds it on a line.
+    const std::string page = text ? "file:///s/" : "https://class.example/s?u=1&v=2";
+    const std::string practice = page + "#practice=x%5E3%20-%206x%5E2%20+%2011x%20-%206:";
+    std::vector<std::string_view> arguments = {"--page", page, "p.txt"};
+    if (text) arguments.insert(arguments.begin(), "--text");
+    const std::string out = sheet(arguments, file).output;
+    const std::string key = out.substr(out.find("Answers: "));
+    const auto shown = [&](const std::string& address) {
+      return text ? "Practice: " + address + "\n"
+                  : "Practice: <a href=\"" + worksheet_escaped(address) + "\">" + worksheet_escaped(address) + "</a>";
+    };
+    for (const std::string address : {practice + "2", practice + "2x%20-%201", page + "#factor=x%5E2%20-%201"}) {
+      EXPECT_NE(out.find(shown(address)), std::string::npos) << address << "\n" << out;
+    }
+    EXPECT_EQ(key.find("Practice"), std::string::npos);
+    std::size_t links = 0;
+    for (std::size_t at = 0; (at = out.find("Practice:", at)) != std::string::npos; ++at) ++links;
+    EXPECT_EQ(links, 3u);
+    EXPECT_EQ(sheet({text ? "--text" : "--steps", "p.txt"}, file).output.find("Practice"), std::string::npos);
+  }
 }
 
 // The key is exact unless --screen asks for the screens, in both forms.

@@ -3,7 +3,7 @@
 // (status 2, one or more lines on standard error, nothing written) or
 // write a sheet whose text pages hold at most 66 lines of at most 80
 // columns, however wide its tableaux, and whose page holds no tag that the
-// file's text brought in.
+// file's text brought in, links to the page among them.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ void check_tags(std::string_view page) {
       "!DOCTYPE", "html", "/html", "head", "/head", "meta", "title", "/title", "style", "/style", "body", "/body",
       "header", "/header", "h1", "/h1", "h2", "/h2", "p", "/p", "span", "/span", "main", "/main", "section",
       "/section", "div", "/div", "table", "/table", "tr", "/tr", "td", "/td", "pre", "/pre", "ul", "/ul", "li",
-      "/li", "sup", "/sup"};
+      "/li", "sup", "/sup", "a", "/a"};
   for (std::size_t at = page.find('<'); at != std::string_view::npos; at = page.find('<', at + 1)) {
     const std::string_view rest = page.substr(at + 1);
     std::size_t end = 0;
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view form : {"--text", "--steps"}) {
     for (const bool screens : {false, true}) {
       std::vector<std::string_view> arguments = {form, "--title", title, "p.txt"};
-      if (screens) arguments.insert(arguments.begin(), "--screen");
+      // The links to the page, with the screens' key.
+      if (screens) arguments.insert(arguments.begin(), {"--screen", "--page", "https://class.example/?a=1&b=2"});
       const synthdiv::app::CommandRun result = synthdiv::app::gathered([&](const synthdiv::app::WriteText& write) {
         return synthdiv::app::run_sheet_command(arguments, open, kGlyphs, kGlyphs, true, write);
       });

@@ -133,6 +133,11 @@ bool has_long_words(const SheetProblem& problem) {
 }
 
 std::string heading(const SheetProblem& problem) {
+  if (problem.factoring()) {
+    return element("h2", "",
+                   element("span", "class=\"number\"", std::to_string(problem.number) + ".") + "Factor " +
+                       element("span", "class=\"polynomial\"", polynomial_html(problem.dividend)) + ".");
+  }
   std::string divisors;
   const std::size_t n = problem.divisions();
   for (std::size_t i = 0; i < n; ++i) {
@@ -163,7 +168,7 @@ bool wider_than_page(const TableauToFill& fill) {
 // type for each character more; a tableau wider than the page takes the
 // page's width in columns of equal width, each number breaking where it
 // must.
-std::string tableau_to_fill(const TableauToFill& fill, const std::string& divisor) {
+std::string tableau_to_fill(const TableauToFill& fill, std::string_view label_text) {
   const bool wide = wider_than_page(fill);
   const std::string cell_style = wide ? "white-space: normal; " + std::string(kBreakAnywhere) : "";
   const auto box = [&](std::size_t width) {
@@ -176,17 +181,21 @@ std::string tableau_to_fill(const TableauToFill& fill, const std::string& diviso
     return element("span", attributes("box", style), "");
   };
   const division::TableauGivens& givens = fill.givens;
-  std::string given = element("td", attributes("root", cell_style), number_html(givens.root));
+  // A blank tableau has a box for each given too.
+  const auto given_html = [&](const std::string& number, std::size_t width) {
+    return number.empty() ? box(width) : number_html(number);
+  };
+  std::string given =
+      element("td", attributes("root", cell_style), given_html(givens.root, division::kCoefficientWidth));
   std::string boxes = element("td", "class=\"root\"", "");
   std::string scaled;
   for (std::size_t k = 0; k < givens.coefficients.size(); ++k) {
-    given += element("td", attributes("", cell_style), number_html(givens.coefficients[k]));
+    given += element("td", attributes("", cell_style), given_html(givens.coefficients[k], fill.columns.widths[k]));
     boxes += element("td", "", box(fill.columns.widths[k]));
     // The quotient has a coefficient fewer than the dividend.
     scaled += element("td", "", k + 1 < givens.coefficients.size() ? box(fill.columns.widths[k]) : "");
   }
-  std::string label = "Tableau for dividing by " + html_escaped(divisor) +
-                      ": the root and the coefficients, then boxes for the products and the values";
+  std::string label(label_text);
   std::string rows = element("tr", "class=\"given\"", given) + element("tr", "class=\"products\"", boxes) +
                      element("tr", "class=\"values\"", boxes);
   if (!givens.scale.empty()) {
@@ -237,7 +246,39 @@ std::string section_start(std::string_view kind, bool long_words) {
   return "<section " + attributes(kind, long_words ? kBreakAnywhere : "") + ">";
 }
 
-bool write_problem(const SheetProblem& problem, const WriteText& write) {
+// The problem's link to the page's practice view, its address shown for
+// the printed sheet; nothing without a page.
+std::string practice_link(const std::string& address) {
+  if (address.empty()) return "";
+  const std::string escaped = html_escaped(address);
+  return element("p", "style=\"margin: 1mm 0 0; font-size: 8.5pt; overflow-wrap: anywhere\"",
+                 "Practice: " + element("a", "href=\"" + escaped + "\"", escaped));
+}
+
+// A polynomial to factor: the candidates p/q, blank tableaux, each with a
+// box for the root and every coefficient, and the line for the factored
+// form.
+bool write_factoring(const SheetProblem& problem, const std::string& page, const WriteText& write) {
+  const bool long_words = has_long_words(problem);
+  std::string start = section_start("problem", long_words) + heading(problem);
+  const std::string candidates = SheetProblem::candidates(problem.factored());
+  if (!candidates.empty()) start += element("p", "", "Candidates p/q: " + html_escaped(candidates) + ".");
+  if (!write(start)) return false;
+  const TableauToFill blank = problem.blank_tableau();
+  const std::string tableau =
+      element("div", "class=\"division\"", tableau_to_fill(blank, "Blank tableau: boxes for a candidate root, the coefficients, the products and the values"));
+  for (std::size_t i = 0; i < problem.tableaux_to_factor(); ++i) {
+    if (!write(tableau)) return false;
+  }
+  const std::string factored_style = long_words ? "white-space: normal" : "";
+  return write(element("p", "class=\"equation\"",
+                       polynomial_html(problem.dividend) + " =" +
+                           element("span", attributes("factored", factored_style), "<span class=\"answer\"></span>")) +
+               practice_link(page.empty() ? "" : problem.factor_address(page)) + "</section>");
+}
+
+bool write_problem(const SheetProblem& problem, const std::string& page, const WriteText& write) {
+  if (problem.factoring()) return write_factoring(problem, page, write);
   const bool long_words = has_long_words(problem);
   if (!write(section_start(problem_kind(problem), long_words) + heading(problem))) return false;
   const std::string factored_style = long_words ? "white-space: normal" : "";
@@ -245,11 +286,14 @@ bool write_problem(const SheetProblem& problem, const WriteText& write) {
     const std::string divisor = problem.divisor(i);
     const std::string division =
         element("div", "class=\"division\"",
-                tableau_to_fill(problem.to_fill(i), divisor) +
+                tableau_to_fill(problem.to_fill(i), "Tableau for dividing by " + html_escaped(divisor) +
+                                                           ": the root and the coefficients, then boxes for the "
+                                                           "products and the values") +
                     element("p", "class=\"equation\"",
                             polynomial_html(problem.dividend) + " =" +
                                 element("span", attributes("factored", factored_style),
-                                        polynomial_html(divisor) + "(<span class=\"answer\"></span>)")));
+                                        polynomial_html(divisor) + "(<span class=\"answer\"></span>)")) +
+                    practice_link(page.empty() ? "" : problem.practice_address(page, i)));
     if (!write(division)) return false;
   }
   return write("</section>");
@@ -284,8 +328,22 @@ const char* key_kind(const SheetProblem& problem, const console::GlyphTable& utf
   return problem.divisions() > 3 ? (narrow ? "key long narrow" : "key long") : narrow ? "key half" : "key";
 }
 
+// A factoring's key as its text: the chain's lines wrap, and so does a
+// word longer than the page.
+bool write_factoring_answers(const SheetProblem& problem, const console::GlyphTable& utf8_glyphs, bool steps,
+                             const WriteText& write) {
+  const std::string key = SheetProblem::factoring_key(problem.factored(), problem.dividend, steps, utf8_glyphs,
+                                                      division::kUtf8Signs);
+  return write(section_start("key", has_long_words(problem)) + heading(problem) +
+               element("div", "class=\"division\"",
+                       element("pre", "style=\"white-space: pre-wrap; " + std::string(kBreakAnywhere) + "\"",
+                               html_escaped(key))) +
+               "</section>");
+}
+
 bool write_answers(const SheetProblem& problem, const console::GlyphTable& utf8_glyphs, bool steps,
                    const WriteText& write) {
+  if (problem.factoring()) return write_factoring_answers(problem, utf8_glyphs, steps, write);
   const std::string start = section_start(key_kind(problem, utf8_glyphs, steps), has_long_words(problem));
   if (!write(start + heading(problem))) return false;
   for (std::size_t i = 0; i < problem.divisions(); ++i) {
@@ -376,7 +434,7 @@ bool write_html_sheet(const Worksheet& sheet, const console::GlyphTable& utf8_gl
                   element("span", "class=\"field\"", "Date <span class=\"line\"></span>")) +
       "\n</header>\n<main class=\"problems\">\n";
   // No blank between two problems: side by side, a blank would take room.
-  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, write); };
+  const auto problem = [&](const SheetProblem& shown) { return write_problem(shown, sheet.page, write); };
   const auto answers = [&](const SheetProblem& shown) { return write_answers(shown, utf8_glyphs, sheet.steps, write); };
   return write(head) && each_problem(sheet, problem) &&
          write("</main>\n<section class=\"answers\">\n" + element("h1", "", "Answers: " + title) + "\n") &&

@@ -1,8 +1,10 @@
 #include "worksheet/problem_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "division/divisor_reading.h"
+#include "division/factoring.h"
 #include "division/polynomial_reading.h"
 
 namespace synthdiv::worksheet {
@@ -46,7 +48,37 @@ std::string_view next_divisor(std::string_view& rest) {
   return word;
 }
 
+constexpr std::string_view kFactorWord = "factor";
+
+// The polynomial after "factor" and its colon, or nothing for a line that
+// does not start so. No polynomial starts with "f".
+std::optional<std::string_view> factoring_polynomial(std::string_view line) {
+  if (!line.starts_with(kFactorWord)) return std::nullopt;
+  const std::string_view rest = trimmed(line.substr(kFactorWord.size()));
+  if (!rest.starts_with(':')) return std::nullopt;
+  return trimmed(rest.substr(1));
+}
+
+// As the factor command reads its polynomial, with its messages.
+std::string read_factoring(std::string_view polynomial, Problem& problem) {
+  problem.factoring = true;
+  if (polynomial.empty()) return "no polynomial after \"factor:\"";
+  problem.polynomial_text = polynomial;
+  problem.polynomial = division::read_polynomial(polynomial);
+  if (!problem.polynomial.error.empty()) return problem.polynomial.error;
+  if (!problem.polynomial.exact_error.empty()) return problem.polynomial.exact_error;
+  problem.coefficients = problem.polynomial.coefficients;
+  problem.count = problem.polynomial.count;
+  return division::why_not_factored(exact_coefficients(problem.polynomial));
+}
+
 }  // namespace
+
+std::vector<exact::Rational> exact_coefficients(const division::PolynomialReading& polynomial) {
+  std::vector<exact::Rational> coefficients;
+  for (const exact::WrittenNumber& number : polynomial.written) coefficients.push_back(number.value);
+  return coefficients;
+}
 
 std::string_view problem_text(std::string_view line) {
   const std::string_view text = trimmed(line);
@@ -54,10 +86,12 @@ std::string_view problem_text(std::string_view line) {
 }
 
 std::string read_problem(std::string_view line, Problem& problem, bool exact) {
+  if (const auto polynomial = factoring_polynomial(line)) return read_factoring(*polynomial, problem);
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return "no \":\" between the polynomial and its roots";
   const std::string_view polynomial = trimmed(line.substr(0, colon));
   if (polynomial.empty()) return "no polynomial before the \":\"";
+  problem.polynomial_text = polynomial;
   problem.polynomial = division::read_polynomial(polynomial);
   if (!problem.polynomial.error.empty()) return problem.polynomial.error;
   if (exact && !problem.polynomial.exact_error.empty()) return problem.polynomial.exact_error;
@@ -68,7 +102,7 @@ std::string read_problem(std::string_view line, Problem& problem, bool exact) {
   for (int number = 1;; ++number) {
     const std::string_view word = next_divisor(rest);
     if (word.empty()) break;
-    ProblemDivisor divisor{division::read_divisor(word, number)};
+    ProblemDivisor divisor{division::read_divisor(word, number), word};
     if (!divisor.reading.error.empty()) return divisor.reading.error;
     if (exact && !divisor.reading.exact_error.empty()) return divisor.reading.exact_error;
     if (divisor.reading.linear) {

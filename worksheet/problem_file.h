@@ -18,6 +18,7 @@ namespace synthdiv::worksheet {
 // were each written, so that the sheet writes them the same way.
 struct ProblemDivisor {
   division::DivisorReading reading;
+  std::string_view text;  // as written, good while the line it was read from is
   exact::Notation a = exact::Notation::kDecimal;
   exact::Notation c = exact::Notation::kDecimal;
 };
@@ -26,7 +27,11 @@ struct ProblemDivisor {
 // or divisors, one division each, as `synthdiv divide` takes them.
 struct Problem {
   int line = 0;  // where it stands in the file, from 1
+  // A polynomial to factor, as `synthdiv factor` does, rather than divide:
+  // it has no divisors.
+  bool factoring = false;
   division::PolynomialReading polynomial;
+  std::string_view polynomial_text;  // as written, good while the line it was read from is
   std::vector<ProblemDivisor> divisors;
   // The same in the screen's reals alone: the coefficients, and the root
   // of each divisor.
@@ -49,7 +54,11 @@ struct ProblemError {
 // A divisor is written with blanks of its own, so a word that is a lone
 // sign ("+" or "-") and the word after it belong to the word before: the
 // last line holds the divisor 2x - 1 and the root 3, where "2 -1" is the
-// two roots 2 and -1. Blank lines and lines whose first character other
+// two roots 2 and -1. A line "factor:" and a polynomial is a polynomial to
+// factor, which takes what `synthdiv factor` takes, in exact numbers
+// whatever the key:
+//   factor: 2x^3 - 3x^2 - 11x + 6
+// Blank lines and lines whose first character other
 // than a blank is "#" are skipped. A line may end in CR LF.
 //
 // The text of a line that holds a problem, its blanks trimmed; empty for
@@ -59,6 +68,8 @@ std::string_view problem_text(std::string_view line);
 // wrong with it, or empty. `exact`: a number the exact reading cannot hold
 // is wrong too, as for `divide --exact`.
 std::string read_problem(std::string_view text, Problem& problem, bool exact = true);
+// The exact numbers of a polynomial read without an exact error.
+std::vector<exact::Rational> exact_coefficients(const division::PolynomialReading& polynomial);
 
 // What a problem file may hold. An input without end (/dev/zero, a program
 // writing problems for ever) is refused once it passes one of these, and

@@ -39,6 +39,7 @@ void append_wrapped(std::vector<std::string>& lines, std::string_view text, int 
 }
 
 std::string problem_heading(const SheetProblem& problem) {
+  if (problem.factoring()) return std::to_string(problem.number) + ". Factor " + problem.dividend + ".";
   return std::to_string(problem.number) + ". Divide " + problem.dividend + " by " + divisors_text(problem) + ".";
 }
 
@@ -61,7 +62,8 @@ std::vector<std::string> equation_to_fill(const SheetProblem& problem, const std
   std::vector<std::string> lines;
   append_wrapped(lines, problem.dividend + " =");
   const std::size_t answer_end = kTextPageColumns - 2;
-  std::string factored = divisor + "(";
+  // A factoring's answer is the whole line, without a divisor's parentheses.
+  std::string factored = divisor.empty() ? "" : divisor + "(";
   // A divisor too long to leave room for the answer on its line has one
   // of its own, the answer's line under it.
   constexpr std::size_t kLeastRoom = 20;
@@ -70,13 +72,53 @@ std::vector<std::string> equation_to_fill(const SheetProblem& problem, const std
     factored.clear();
   }
   factored.append(answer_end - factored.size(), '_');
-  lines.push_back(factored + ")");
+  lines.push_back(factored + (divisor.empty() ? "" : ")"));
   return lines;
+}
+
+// A polynomial to factor as one block: the heading and the candidates,
+// then a part for each blank tableau, the givens' places lined as the
+// products' are, and the line for the factored form with the last.
+// The address of a problem in the page's practice view, under it; an
+// address longer than a line goes on on the next.
+void append_address(std::vector<std::string>& part, const std::string& address) {
+  if (!address.empty()) append_wrapped(part, "Practice: " + address, 0);
+}
+
+void lay_out_factoring(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs,
+                       const std::string& page) {
+  pages.start_block();
+  std::vector<std::string> part;
+  append_wrapped(part, problem_heading(problem), 3);
+  const std::string candidates = SheetProblem::candidates(problem.factored());
+  if (!candidates.empty()) {
+    part.emplace_back();
+    append_wrapped(part, "Candidates p/q: " + candidates + ".", 3);
+  }
+  TableauToFill fill = problem.blank_tableau();
+  fill.givens.root.assign(division::kCoefficientWidth, '_');
+  for (std::string& given : fill.givens.coefficients) given.assign(division::kCoefficientWidth, '_');
+  const std::vector<std::string> tableau = lines_of(division::tableau_to_fill(fill.givens, fill.columns));
+  const std::size_t n = problem.tableaux_to_factor();
+  for (std::size_t i = 0; i < n && !pages.failed(); ++i) {
+    part.emplace_back();
+    append_glyphs(part, tableau, glyphs);
+    if (i + 1 == n) {
+      part.emplace_back();
+      for (std::string& line : equation_to_fill(problem, "")) part.push_back(std::move(line));
+      if (!page.empty()) append_address(part, problem.factor_address(page));
+    }
+    pages.add_part(std::move(part));
+    part.clear();
+  }
+  pages.end_block();
 }
 
 // A problem as one block, a part for each division, the heading with the
 // first; each division is worked out as its part is laid out.
-void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs) {
+void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const console::GlyphTable& glyphs,
+                     const std::string& page) {
+  if (problem.factoring()) return lay_out_factoring(pages, problem, glyphs, page);
   pages.start_block();
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     std::vector<std::string> part;
@@ -87,6 +129,7 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
     append_glyphs(part, tableau_to_fill(problem, i), glyphs);
     part.emplace_back();
     for (std::string& line : equation_to_fill(problem, problem.divisor(i))) part.push_back(std::move(line));
+    if (!page.empty()) append_address(part, problem.practice_address(page, i));
     pages.add_part(std::move(part));
   }
   pages.end_block();
@@ -95,8 +138,17 @@ void lay_out_problem(PageLayout& pages, const SheetProblem& problem, const conso
 // The answers to a problem as one block; `key_heading` goes before the
 // first of them.
 void lay_out_answers(PageLayout& pages, const SheetProblem& problem, bool steps, const console::GlyphTable& glyphs,
-                     std::vector<std::string> key_heading) {
+                     const division::RadicalSigns& signs, std::vector<std::string> key_heading) {
   pages.start_block(!key_heading.empty());
+  if (problem.factoring()) {
+    std::vector<std::string> part = std::move(key_heading);
+    append_wrapped(part, problem_heading(problem), 3);
+    part.emplace_back();
+    const std::string key = SheetProblem::factoring_key(problem.factored(), problem.dividend, steps, glyphs, signs);
+    for (const std::string& line : lines_of(key)) append_wrapped(part, line);
+    pages.add_part(std::move(part));
+    return pages.end_block();
+  }
   for (std::size_t i = 0; i < problem.divisions() && !pages.failed(); ++i) {
     const division::DivisionForms division = problem.division(i, steps);
     std::vector<std::string> part = i == 0 ? std::move(key_heading) : std::vector<std::string>();
@@ -167,7 +219,8 @@ std::vector<std::string> wrapped(std::string_view line, int width, int indent) {
   return lines;
 }
 
-bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const WriteText& write) {
+bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const division::RadicalSigns& signs,
+                      const WriteText& write) {
   bool first_page = true;
   PageLayout pages(kTextPageLines, [&](const std::vector<std::string>& lines) {
     std::string page = first_page ? "" : "\f";
@@ -182,7 +235,7 @@ bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs,
   pages.add_part(std::move(head));
   pages.end_block();
   const bool problems_written = each_problem(sheet, [&](const SheetProblem& problem) {
-    lay_out_problem(pages, problem, glyphs);
+    lay_out_problem(pages, problem, glyphs, sheet.page);
     return !pages.failed();
   });
   if (!problems_written) return false;
@@ -192,7 +245,7 @@ bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs,
   std::vector<std::string> key_heading = wrapped("Answers: " + sheet.title, kTextPageColumns, 0);
   key_heading.emplace_back();
   each_problem(sheet, [&](const SheetProblem& problem) {
-    lay_out_answers(pages, problem, sheet.steps, glyphs, std::move(key_heading));
+    lay_out_answers(pages, problem, sheet.steps, glyphs, signs, std::move(key_heading));
     key_heading.clear();
     return !pages.failed();
   });

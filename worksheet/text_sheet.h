@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/screen_text.h"
+#include "division/quadratic_roots.h"
 #include "worksheet/worksheet.h"
 
 namespace synthdiv::worksheet {
@@ -24,9 +25,14 @@ inline constexpr int kTextPageColumns = 80;
 // its columns. Pages are separated by a form feed; no problem is split
 // across two pages unless it is longer than a page by itself, and then
 // only between its divisions. `glyphs` are the locale's, for the tableaux'
-// code page 437 bytes. The text goes out through `write` a page at a time;
-// false when a write failed, and nothing more was written.
-bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const WriteText& write);
+// code page 437 bytes, and `signs` the ± and √ of a factoring's roots. A
+// polynomial to factor has the candidates p/q to try, blank tableaux and a
+// line for the factored form; its key is the factored form and the roots,
+// with the steps the whole chain as `synthdiv factor --steps` prints it.
+// The text goes out through `write` a page at a time; false when a write
+// failed, and nothing more was written.
+bool write_text_sheet(const Worksheet& sheet, const console::GlyphTable& glyphs, const division::RadicalSigns& signs,
+                      const WriteText& write);
 
 // `line` broken at blanks into lines of at most `width` columns (code
 // points, so a UTF-8 glyph is one column), each line after the first

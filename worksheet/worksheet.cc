@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "division/exact_division.h"
+#include "division/factoring_text.h"
+#include "division/screen_map.h"
 #include "division/fatal_stop.h"
 #include "division/signed_terms.h"
 #include "exact/rational_text.h"
+#include "worksheet/practice_links.h"
 
 namespace synthdiv::worksheet {
 namespace {
@@ -50,6 +53,49 @@ SheetProblem::SheetProblem(int number_on_sheet, const Problem& problem, division
     coefficients.push_back(division::number_text(terms.back()));
   }
   dividend = division::polynomial_text(terms);
+}
+
+division::Factoring SheetProblem::factored() const {
+  return division::factor_polynomial(exact_coefficients(problem_.polynomial));
+}
+
+std::string SheetProblem::candidates(const division::Factoring& factoring) {
+  if (factoring.whole.size() < 2) return "";
+  const auto magnitude = [](const exact::Rational& whole) {
+    const exact::BigInteger n = whole.numerator();
+    return (n < 0 ? exact::BigInteger(-n) : n).str();
+  };
+  return "p divides " + magnitude(factoring.whole.back()) + ", q divides " + magnitude(factoring.whole.front());
+}
+
+std::size_t SheetProblem::tableaux_to_factor() const {
+  const std::size_t degree = coefficients.size() - 1;
+  return degree > 3 ? degree - 2 : 1;
+}
+
+TableauToFill SheetProblem::blank_tableau() const {
+  TableauToFill fill;
+  fill.givens.coefficients.assign(coefficients.size(), "");
+  fill.columns.widths.assign(coefficients.size(), division::kCoefficientWidth);
+  return fill;
+}
+
+std::string SheetProblem::factoring_key(const division::Factoring& factoring, std::string_view given, bool steps,
+                                        const console::GlyphTable& glyphs, const division::RadicalSigns& signs) {
+  if (steps) return division::factoring_text(factoring, true, glyphs, signs);
+  const division::FactoredForm form = division::factored_form(factoring);
+  const std::string factored = division::factored_text(form);
+  std::string text;
+  if (factored != given) text += std::string(given) + " = " + factored + "\n";
+  return text + "Roots: " + division::roots_text(factoring, form, signs) + "\n";
+}
+
+std::string SheetProblem::practice_address(std::string_view page, std::size_t k) const {
+  return worksheet::practice_address(page, problem_.polynomial_text, problem_.divisors[k].text);
+}
+
+std::string SheetProblem::factor_address(std::string_view page) const {
+  return worksheet::factor_address(page, problem_.polynomial_text);
 }
 
 division::TableauGivens SheetProblem::givens(std::size_t k) const {
@@ -150,13 +196,14 @@ WorksheetBuild read_worksheet(const NextLine& next_line, std::string title, bool
       build.errors.push_back({number, std::move(error)});
       continue;
     }
-    divisions += problem.divisors.size();
+    // A factoring is a chain of divisions, as long as its degree at most.
+    divisions += problem.factoring ? static_cast<std::size_t>(problem.count) : problem.divisors.size();
     if (divisions > kMostDivisions) {
       build.errors.push_back({0, count_text(kMostDivisions, "divisions")});
       break;
     }
     // Exact numbers neither overflow nor round: only the screens can stop.
-    if (const auto report = exact ? std::nullopt : fatal_report(problem, steps)) {
+    if (const auto report = exact || problem.factoring ? std::nullopt : fatal_report(problem, steps)) {
       build.errors.push_back({number, "the program stops on this problem with its report \"" + *report + "\""});
       continue;
     }

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen_text.h"
 #include "division/division_forms.h"
+#include "division/factoring.h"
+#include "division/quadratic_roots.h"
 #include "division/tableau_text.h"
 #include "worksheet/problem_file.h"
 
@@ -34,6 +37,31 @@ struct SheetProblem {
   std::string dividend;                   // "x^3 - (1/3)x + 0.5", as the equation row writes it
   std::vector<std::string> coefficients;  // "1", "0", "-1/3", "0.5": highest power first
 
+  // A polynomial to factor has no divisions: its factoring is worked out
+  // whenever a sheet writes it.
+  bool factoring() const { return problem_.factoring; }
+  division::Factoring factored() const;
+  // The factoring's candidates for the student: "p divides 6, q divides 1"
+  // for the polynomial with whole coefficients and any power of x taken
+  // out; empty where that leaves no constant term to divide.
+  static std::string candidates(const division::Factoring& factoring);
+  // As many blank tableaux as the student may need: one for each root to
+  // find before a quadratic is left, and at least one.
+  std::size_t tableaux_to_factor() const;
+  // A blank tableau as wide as the polynomial: empty givens in columns of
+  // the screen's fields.
+  TableauToFill blank_tableau() const;
+  // The key of the factoring: the factored form and the roots, or with
+  // `steps` the whole chain with its steps as `synthdiv factor --steps`
+  // prints it. Lines ended by a line feed, in `glyphs` and `signs`.
+  static std::string factoring_key(const division::Factoring& factoring, std::string_view given, bool steps,
+                                   const console::GlyphTable& glyphs, const division::RadicalSigns& signs);
+
+  // The address of the problem in the practice view of the page at `page`
+  // (practice_links.h): of division k, or of the factoring.
+  std::string practice_address(std::string_view page, std::size_t k) const;
+  std::string factor_address(std::string_view page) const;
+
   // One division a root or divisor, in the file's order.
   std::size_t divisions() const { return problem_.divisors.size(); }
   // What the student's tableau of division k is given: the root -1/3 is
@@ -58,6 +86,9 @@ struct SheetProblem {
 struct Worksheet {
   std::string title;
   bool steps = false;
+  // The address of the class's page, where each problem links to; none
+  // without it.
+  std::string page;
   division::Arithmetic arithmetic = division::Arithmetic::kExact;  // of the answer key
   ProblemList problems;  // each read without a mistake
 };

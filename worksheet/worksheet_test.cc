@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "division/division_forms.h"
+#include "division/factoring.h"
+#include "division/factoring_text.h"
 #include "division/polynomial_reading.h"
 #include "division/screen_map.h"
 #include "tests/doubles/text_lines.h"
 #include "tests/doubles/utf8_glyphs.h"
 #include "worksheet/html_sheet.h"
+#include "worksheet/practice_links.h"
 #include "worksheet/printed_pages.h"
 #include "worksheet/problem_file.h"
 #include "worksheet/tableau_bands.h"
@@ -61,7 +64,7 @@ Worksheet sheet_of(const std::string& file, bool steps = false, Arithmetic arith
 
 std::string text_sheet(const Worksheet& sheet) {
   std::string text;
-  EXPECT_TRUE(write_text_sheet(sheet, kGlyphs, [&](std::string_view piece) {
+  EXPECT_TRUE(write_text_sheet(sheet, kGlyphs, division::kUtf8Signs, [&](std::string_view piece) {
     text += piece;
     return true;
   }));
@@ -145,8 +148,13 @@ TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
       "x + 1 : 1 x^2 + 1\n"
       "x + 1 : 2x -\n"
       "x + 1 : 2 - 1\n"
+      "factor: 5\n"
+      "factor:\n"
+      "factor: x^2 - 1 : 1\n"
+      "factor: 0x^3 + 0\n"
       "x + 1 : 1e-4940\n"
-      "1e-4940x + 1 : 2\n";
+      "1e-4940x + 1 : 2\n"
+      "factor: 1e-4940x + 1\n";
   const auto told = [](const ProblemFile& file) {
     std::vector<std::string> lines;
     for (const ProblemError& error : file.errors) lines.push_back(std::to_string(error.line) + ": " + error.message);
@@ -163,16 +171,25 @@ TEST(ProblemFile, EveryBadLineIsToldWithWhatIsWrong) {
       "9: \"x^2 + 1\" is not linear: only divisors ax - b are divided synthetically (divisor 2)",
       "10: the divisor \"2x -\": nothing follows the last \"-\" (term 2 of the polynomial) (divisor 1)",
       "11: \"2 - 1\" is not a number (root 1)",
+      "12: 5 is a constant: there is nothing to factor",
+      "13: no polynomial after \"factor:\"",
+      "14: \"1 : 1\" is not a number (term 2 of the polynomial)",
+      "15: the polynomial is 0: every number is a root",
   };
   // Only an exact key needs what the exact reading cannot hold.
   std::vector<std::string> exact_errors = real_errors;
-  exact_errors.push_back("12: \"1e-4940\": the exponent is less than -4932 (root 1)");
-  exact_errors.push_back("13: \"1e-4940\": the exponent is less than -4932 (term 1 of the polynomial)");
+  exact_errors.push_back("16: \"1e-4940\": the exponent is less than -4932 (root 1)");
+  exact_errors.push_back("17: \"1e-4940\": the exponent is less than -4932 (term 1 of the polynomial)");
+  // A polynomial to factor is read exactly whatever the key.
+  const std::string factoring_error = "18: \"1e-4940\": the exponent is less than -4932 (term 1 of the polynomial)";
+  std::vector<std::string> screen_errors = real_errors;
+  screen_errors.push_back(factoring_error);
+  exact_errors.push_back(factoring_error);
   const ProblemFile exact = read_problem_file(lines);
   EXPECT_EQ(told(exact), exact_errors);
   EXPECT_EQ(exact.problems.size(), 1u);
   const ProblemFile screen = read_problem_file(lines, false);
-  EXPECT_EQ(told(screen), real_errors);
+  EXPECT_EQ(told(screen), screen_errors);
   EXPECT_EQ(screen.problems.size(), 3u);
 }
 
@@ -486,6 +503,91 @@ TEST(HtmlSheet, ProblemsHaveEmptyBoxesAndTheKeyHoldsTheDivideForms) {
     rows.pop_back();
     EXPECT_NE(page.find("<pre>" + html_escaped(rows) + "</pre>", key), std::string::npos) << rows;
   }
+}
+
+TEST(PracticeLinks, EncodeTheProblemAndTakeOnlyPageAddresses) {
+  EXPECT_EQ(fragment_encoded("x^3 - 6x^2 + 11x - 6"), "x%5E3%20-%206x%5E2%20+%2011x%20-%206");
+  EXPECT_EQ(fragment_encoded("1,-6/7 (1.5e-3)~_"), "1,-6/7%20(1.5e-3)~_");
+  // What would end the fragment or be read as an escape, and bytes past ASCII.
+  EXPECT_EQ(fragment_encoded("#%&\"<'\xe2\x88\x92"), "%23%25%26%22%3C%27%E2%88%92");
+  EXPECT_EQ(practice_address("file:///p/", "2x^2 - 1", "2x - 1"), "file:///p/#practice=2x%5E2%20-%201:2x%20-%201");
+  EXPECT_EQ(factor_address("http://a/", "x^2-1"), "http://a/#factor=x%5E2-1");
+
+  for (const char* taken : {"https://class.example/unit4/", "HTTP://a.example", "file:///home/t/page/index.html"}) {
+    EXPECT_EQ(page_address_error(taken), "") << taken;
+  }
+  for (const char* refused : {"javascript:alert(1)", "JavaScript://%0aalert(1)", "data:text/html,x", "http:a",
+                              "ftp://a.example/", "https://a.example/#x", "https://a.example/ x",
+                              "https://a.example/\x1b[2J", "https://\xc3\xa9.example/", "", "//a.example/"}) {
+    EXPECT_NE(page_address_error(refused), "") << refused;
+  }
+}
+
+// The factor command's text for a polynomial.
+std::string factor_text(std::string_view polynomial, bool steps) {
+  const division::PolynomialReading reading = division::read_polynomial(polynomial);
+  return division::factoring_text(division::factor_polynomial(exact_coefficients(reading)), steps, kGlyphs,
+                                  division::kUtf8Signs);
+}
+
+// Its last lines, the factored form and the roots.
+std::string factored_and_roots(std::string_view polynomial) {
+  const std::string text = factor_text(polynomial, false);
+  const std::size_t roots = text.rfind("\nRoots: ");
+  // A polynomial that stays as it is has no factored form of its own.
+  if (text[roots - 1] == '\n') return text.substr(roots + 1);
+  return text.substr(text.rfind('\n', roots - 1) + 1);
+}
+
+TEST(Factoring, TheProblemGivesRoomAndTheKeyIsTheFactorCommands) {
+  struct Row {
+    std::string polynomial;
+    std::string candidates;  // empty where none are shown
+    std::size_t tableaux;
+  };
+  const std::vector<Row> rows = {
+      {"x^4 - 5x^2 + 4", "Candidates p/q: p divides 4, q divides 1.", 2},
+      {"2x^3 - 3x^2 - 11x + 6", "Candidates p/q: p divides 6, q divides 2.", 1},
+      {"6x^7 - 12x^6", "Candidates p/q: p divides 2, q divides 1.", 5},  // 6x^6 taken out: x - 2
+      {"3x^2", "", 1},                                                   // nothing left but 3x^2
+      {"0.5x^2 - 0.5", "Candidates p/q: p divides 1, q divides 1.", 1},
+  };
+  std::string file = "x^2 - 1 : 1\n";
+  for (const Row& row : rows) file += "factor: " + row.polynomial + "\n";
+  const Worksheet sheet = sheet_of(file);
+  const auto [problems, key] = problems_and_key(text_sheet(sheet));
+  // The lines of the given row of a blank tableau: a line for the root.
+  EXPECT_EQ(count_of(problems, " _______│"), [&] {
+    std::size_t n = 0;
+    for (const Row& row : rows) n += row.tableaux;
+    return n;
+  }());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    const std::string heading = std::to_string(i + 2) + ". Factor " + row.polynomial + ".\n";
+    const std::size_t at = problems.find(heading);
+    ASSERT_NE(at, std::string::npos) << heading;
+    const std::string part = problems.substr(at, problems.find(". Factor ", at + heading.size()) - at);
+    EXPECT_EQ(count_of(part, "\n _______│"), row.tableaux) << row.polynomial;
+    EXPECT_EQ(part.find("Candidates") != std::string::npos, !row.candidates.empty()) << row.polynomial;
+    if (!row.candidates.empty()) EXPECT_NE(part.find(row.candidates), std::string::npos) << row.polynomial;
+    EXPECT_NE(part.find(row.polynomial + " =\n" + std::string(78, '_') + "\n"), std::string::npos);
+    EXPECT_EQ(part.find("Roots"), std::string::npos);
+    // The decimals as written, then the factor command's factored form and roots.
+    std::string answer = factored_and_roots(row.polynomial);
+    if (const std::size_t equals = answer.find(" = "); equals < answer.find('\n')) {
+      answer = row.polynomial + answer.substr(equals);
+    }
+    EXPECT_NE(key.find(heading + "\n" + answer), std::string::npos) << row.polynomial << "\n" << key;
+  }
+
+  // With the steps the key is the whole chain, in the page as it is.
+  const std::string page = html_sheet(sheet_of("factor: x^4 - 5x^2 + 4\n", true));
+  const std::size_t answers = page.find("<section class=\"answers\">");
+  EXPECT_NE(page.find(html_escaped(factor_text("x^4 - 5x^2 + 4", true)) + "</pre>", answers), std::string::npos);
+  EXPECT_NE(page.find("<p>Candidates p/q: p divides 4, q divides 1.</p>"), std::string::npos);
+  // A box for the root and each coefficient, product and value: two blank tableaux.
+  EXPECT_EQ(count_of(page.substr(0, answers), "<span class=\"box\"></span>"), 2u * (1 + 3 * 5));
 }
 
 }  // namespace

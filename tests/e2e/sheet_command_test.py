@@ -55,6 +55,42 @@ def holds_numbers(key, form):
     return not collections.Counter(NUMBER.findall(rows)) - collections.Counter(NUMBER.findall(key))
 
 
+FACTORED = ["2x^3 - 3x^2 - 11x + 6", "x^4 - 5x^2 + 4", "x^5 - x"]
+
+
+def check_factoring(program, folder, check):
+    """Polynomials to factor among divisions: the problems give room, the key
+    is the factor command's own text, the errors are factor's with the line."""
+    path = os.path.join(folder, "factoring.txt")
+    with open(path, "w") as f:
+        f.write("x^3 - 6x^2 + 11x - 6 : 2\n" + "".join(f"factor: {p}\n" for p in FACTORED))
+    for env, name in ((UTF8, "UTF-8"), (ASCII, "ASCII")):
+        status, text, err = run([program, "sheet", "--text", "--steps", path], env=env)
+        check(f"the text sheet with factoring ({name}) is made", status == 0 and err == "")
+        problems, _, key = text.partition("Answers: ")
+        for polynomial in FACTORED:
+            check(f"the problems leave room to factor {polynomial}",
+                  f"Factor {polynomial}.\n\nCandidates p/q: p divides " in problems and "Roots" not in problems)
+            _, chain, _ = run([program, "factor", "--steps", polynomial], env=env)
+            # Long sentences go on indented on the next line.
+            check(f"the text key ({name}) is factor's chain for {polynomial}",
+                  " ".join(chain.split()) in " ".join(key.split()))
+    status, page, err = run([program, "sheet", path], env=ASCII)
+    key = page[page.index('<section class="answers">'):]
+    for polynomial in FACTORED:
+        _, chain, _ = run([program, "factor", polynomial], env=UTF8)
+        answer = chain[chain.rindex("\n\n") + 2:]
+        check(f"the page's key holds the factored form and roots of {polynomial}",
+              html.escape(answer, quote=True).replace("&#x27;", "&#39;") + "</pre>" in key)
+    with open(path, "w") as f:
+        f.write("x^2 - 1 : 1\nfactor: 7\nfactor: x^2 + 1,5\n")
+    status, out, err = run([program, "sheet", path])
+    _, _, constant = run([program, "factor", "7"])
+    check("a bad polynomial to factor is told as factor tells it, with its line",
+          (status, out, err) == (2, "", f"{path}:2: {constant.removeprefix('synthdiv: ')}"
+                                        f'{path}:3: "1,5" is not a number (term 2 of the polynomial)\n'))
+
+
 def main(program):
     failures = []
 
@@ -102,6 +138,8 @@ def main(program):
                     for sentence in ("Divide " + sentences).splitlines() if steps else []:
                         check(f"the page's key ({key_name}) holds the step {sentence!r}",
                               f"<li>{html.escape(sentence).replace('&#x27;', '&#39;')}</li>" in key)
+
+        check_factoring(program, folder, check)
 
         # A bad file: every bad line told, nothing written, status 2.
         bad = os.path.join(folder, "bad.txt")
