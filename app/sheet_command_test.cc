@@ -127,7 +127,7 @@ TEST(SheetCommand, LinksEachProblemToThePage) {
       return text ? "Practice: " + address + "\n"
                   : "Practice: <a href=\"" + worksheet_escaped(address) + "\">" + worksheet_escaped(address) + "</a>";
     };
-    for (const std::string address : {practice + "2", practice + "2x%20-%201", page + "#factor=x%5E2%20-%201"}) {
+    for (const std::string& address : {practice + "2", practice + "2x%20-%201", page + "#factor=x%5E2%20-%201"}) {
       EXPECT_NE(out.find(shown(address)), std::string::npos) << address << "\n" << out;
     }
     EXPECT_EQ(key.find("Practice"), std::string::npos);

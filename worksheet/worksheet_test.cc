@@ -570,7 +570,9 @@ TEST(Factoring, TheProblemGivesRoomAndTheKeyIsTheFactorCommands) {
     const std::string part = problems.substr(at, problems.find(". Factor ", at + heading.size()) - at);
     EXPECT_EQ(count_of(part, "\n _______│"), row.tableaux) << row.polynomial;
     EXPECT_EQ(part.find("Candidates") != std::string::npos, !row.candidates.empty()) << row.polynomial;
-    if (!row.candidates.empty()) EXPECT_NE(part.find(row.candidates), std::string::npos) << row.polynomial;
+    if (!row.candidates.empty()) {
+      EXPECT_NE(part.find(row.candidates), std::string::npos) << row.polynomial;
+    }
     EXPECT_NE(part.find(row.polynomial + " =\n" + std::string(78, '_') + "\n"), std::string::npos);
     EXPECT_EQ(part.find("Roots"), std::string::npos);
     // The decimals as written, then the factor command's factored form and roots.
