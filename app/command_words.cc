@@ -24,7 +24,7 @@ std::optional<std::string_view> CommandWords::value(std::string_view name) const
 }
 
 CommandWords read_command_words(std::string_view command, std::span<const std::string_view> arguments,
-                                std::span<const OptionSpec> known) {
+                                std::span<const KnownOption> known) {
   CommandWords read;
   read.words.reserve(arguments.size());  // one allocation however many words a command is given
   bool options_end = false;
@@ -44,15 +44,15 @@ CommandWords read_command_words(std::string_view command, std::span<const std::s
     }
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    const auto spec = std::find_if(known.begin(), known.end(), [&](const OptionSpec& o) { return o.name == name; });
+    const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == name; });
     // The first mistake is the one told; help still wins over it.
     if (!read.error.empty()) continue;
-    if (spec == known.end()) {
+    if (option == known.end()) {
       read.error = "unknown option " + division::quoted(argument, '\'') + " for " + std::string(command) + " (try 'synthdiv " +
                    std::string(command) + " --help')";
-    } else if (!spec->takes_value && equals != std::string_view::npos) {
+    } else if (!option->takes_value && equals != std::string_view::npos) {
       read.error = std::string(name) + " takes no value";
-    } else if (!spec->takes_value) {
+    } else if (!option->takes_value) {
       read.options.emplace_back(name, "");
     } else if (equals != std::string_view::npos) {
       read.options.emplace_back(name, argument.substr(equals + 1));

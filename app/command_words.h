@@ -32,7 +32,7 @@ CommandResult usage_error(std::string_view line);
 
 // An option a command knows: "--steps", or "--title" with a value after it
 // ("--title TEXT" or "--title=TEXT").
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takes_value = false;
 };
@@ -57,6 +57,6 @@ struct CommandWords {
 // `command` names the command in an error ("unknown option '--x' for sheet
 // (try 'synthdiv sheet --help')").
 CommandWords read_command_words(std::string_view command, std::span<const std::string_view> arguments,
-                                std::span<const OptionSpec> known);
+                                std::span<const KnownOption> known);
 
 }  // namespace synthdiv::app

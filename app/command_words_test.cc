@@ -15,7 +15,7 @@
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kKnown[] = {{"--steps"}, {"--title", true}};
+constexpr KnownOption kKnown[] = {{"--steps"}, {"--title", true}};
 
 TEST(CommandWords, OneRuleForEveryCommand) {
   struct Row {

@@ -12,7 +12,7 @@
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--steps"}, {"--exact"}, {"--latex"}, {"--latex-fragment"}};
+constexpr KnownOption kOptions[] = {{"--steps"}, {"--exact"}, {"--latex"}, {"--latex-fragment"}};
 
 // What the command writes: the screens as text, or LaTeX, as a whole
 // document or as the body alone for a file of the teacher's own.

@@ -12,7 +12,7 @@
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--steps"}, {"--latex"}, {"--latex-fragment"}};
+constexpr KnownOption kOptions[] = {{"--steps"}, {"--latex"}, {"--latex-fragment"}};
 
 }  // namespace
 

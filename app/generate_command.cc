@@ -78,7 +78,7 @@ struct GenerateRequest {
   std::string error;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--seed", true}, {"--degree", true}, {"--roots", true}, {"--range", true}, {"--leading", true}};
 
 GenerateRequest read_generate_arguments(std::span<const std::string_view> arguments) {

@@ -10,7 +10,7 @@
 namespace synthdiv::app {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--count", true}, {"--seed", true},  {"--degree", true},
+constexpr KnownOption kOptions[] = {{"--count", true}, {"--seed", true},  {"--degree", true},
                                    {"--roots", true}, {"--range", true}, {"--leading", true}};
 
 constexpr std::int64_t kMostProblems = 1000;

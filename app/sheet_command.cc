@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kDefaultTitle = "Synthetic Division";
 
-constexpr OptionSpec kOptions[] = {{"--text"}, {"--steps"}, {"--screen"}, {"--title", true}, {"--page", true}};
+constexpr KnownOption kOptions[] = {{"--text"}, {"--steps"}, {"--screen"}, {"--title", true}, {"--page", true}};
 
 struct SheetRequest {
   bool help = false;
