@@ -155,14 +155,17 @@ std::string formula_text(const QuadraticRoots& q, const std::string& under, cons
   return quotient_text(BigInteger(-q.b).str() + " " + plus_minus + " " + under, true, two_a, signs);
 }
 
-std::string root_of(const BigInteger& value, const RadicalSigns& signs) {
-  return std::string(signs.root_open) + value.str() + std::string(signs.root_close);
-}
-
 // A root of more than a number: "√(b^2 - 4ac)", "sqrt(b^2 - 4ac)".
 std::string root_of_words(const std::string& words, const RadicalSigns& signs) {
   if (signs.root_close.empty()) return std::string(signs.root_open) + "(" + words + ")";
   return std::string(signs.root_open) + words + std::string(signs.root_close);
+}
+
+// A negative number under the root is bracketed too: "√(-3)", never "√-3",
+// which reads as minus the root of 3.
+std::string root_of(const BigInteger& value, const RadicalSigns& signs) {
+  if (value < 0) return root_of_words(value.str(), signs);
+  return std::string(signs.root_open) + value.str() + std::string(signs.root_close);
 }
 
 std::string quadratic_briefly(const QuadraticRoots& q, const std::string& name, const Writer& w) {

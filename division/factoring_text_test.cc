@@ -61,7 +61,7 @@ TEST(FactoringText, Lines) {
            Row{"2x^5 - 4x^4 + 2x^3", false, "2x^5 - 4x^4 + 2x^3 = 2x^3(x^2 - 2x + 1)"},
            Row{"x^3 - 2", false, "x^3 - 2 has no rational root, so as a cubic it has no factor with rational coefficients."},
            Row{"x^2 + x + 1", false,
-               "x^2 + x + 1 = 0 by the quadratic formula: x = (-1 ± √-3)/2 = -1/2 ± (√3/2)i, not real, so x^2 + x + 1 "
+               "x^2 + x + 1 = 0 by the quadratic formula: x = (-1 ± √(-3))/2 = -1/2 ± (√3/2)i, not real, so x^2 + x + 1 "
                "stays a factor"},
            // Many candidates: their count and the first few.
            Row{"720720x^3 + 1", false, "480 candidates p/q, p dividing 1 and q dividing 720720: 1, -1, 1/720720, "},
@@ -82,7 +82,7 @@ TEST(FactoringText, Lines) {
            Row{"x^3 - 7x - 6", true, "b^2 - 4ac = (-1)^2 - 4(1)(-6) = 1 + 24 = 25."},
            Row{"x^3 - 7x - 6", true, "25 = 5^2, so x = (1 ± √25)/2: x = (1 + 5)/2 = 3 or x = (1 - 5)/2 = -2."},
            Row{"x^2 - 2x - 11", true, "48 = 4^2 * 3, so √48 = 4√3 and x = (2 ± √48)/2 = (2 ± 4√3)/2 = 1 ± 2√3."},
-           Row{"x^2 + 12", true, "-48 is negative: √-48 = (4√3)i, so x = ±√-48/2 = ±(4√3)i/2 = ±(2√3)i."},
+           Row{"x^2 + 12", true, "-48 is negative: √(-48) = (4√3)i, so x = ±√(-48)/2 = ±(4√3)i/2 = ±(2√3)i."},
            Row{"x^2 + 2x + 1", true, "It is 0, so x = (-2 ± √0)/2 = -1, one root twice."},
        }) {
     const std::string text = factored(row.polynomial, row.with_steps);
