@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/problem_options.h"
 #include "division/divisor_reading.h"
 #include "division/polynomial_reading.h"
 #include "division/quoted_text.h"
@@ -14,106 +15,27 @@ constexpr KnownOption kOptions[] = {{"--count", true}, {"--seed", true},  {"--de
                                    {"--roots", true}, {"--range", true}, {"--leading", true}};
 
 constexpr std::int64_t kMostProblems = 1000;
-// As generate's: past this no root or leading coefficient fits a field.
-constexpr std::int64_t kWidestRange = 999;
-
-// A whole number in decimal, an optional sign and digits only, from `low`
-// to `high`.
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t low, std::int64_t high) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (negative) value = -value;
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
-
-std::optional<std::uint64_t> seed_number(std::string_view text) {
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
-struct Range {
-  std::int64_t low;
-  std::int64_t high;
-};
-
-// "A..B", or with `single_allowed` one number A for A..A.
-std::optional<Range> range_of(std::string_view text, bool single_allowed) {
-  const std::size_t dots = text.find("..");
-  if (dots == std::string_view::npos) {
-    const auto value = whole_number(text, -kWidestRange, kWidestRange);
-    if (!single_allowed || !value) return std::nullopt;
-    return Range{*value, *value};
-  }
-  const auto low = whole_number(text.substr(0, dots), -kWidestRange, kWidestRange);
-  const auto high = whole_number(text.substr(dots + 2), -kWidestRange, kWidestRange);
-  if (!low || !high || *low > *high) return std::nullopt;
-  return Range{*low, *high};
-}
-
-std::string range_text(std::int64_t low, std::int64_t high) {
-  return low == high ? std::to_string(low) : std::to_string(low) + ".." + std::to_string(high);
-}
 
 PracticeSetup refused(std::string line) { return {false, usage_error(line), {}, ""}; }
 
 // The generator's settings from the options, or the line that refuses them.
 std::optional<std::string> read_settings(const CommandWords& read, worksheet::GeneratorSettings& settings,
                                          std::optional<std::uint64_t>& seed) {
-  for (const auto& [name, value] : read.options) {
-    const std::string bad = division::quoted(value) + " for " + std::string(name);
-    if (name == "--count") {
-      const auto count = whole_number(value, 1, kMostProblems);
-      if (!count) return bad + " is not a number of problems from 1 to " + std::to_string(kMostProblems);
-      settings.count = static_cast<int>(*count);
-    } else if (name == "--seed") {
-      seed = seed_number(value);
-      if (!seed) return bad + " is not a whole number from 0 to 18446744073709551615";
-    } else if (name == "--degree") {
-      const auto degree = whole_number(value, 1, 7);
-      if (!degree) return bad + " is not a degree from 1 to 7";
-      settings.degree = static_cast<int>(*degree);
-    } else if (name == "--roots") {
-      const auto roots = whole_number(value, 1, 8);
-      if (!roots) return bad + " is not a number of roots from 1 to 8";
-      settings.roots = static_cast<int>(*roots);
-    } else if (name == "--range") {
-      const auto range = range_of(value, false);
-      if (!range) return bad + " is not a range LOW..HIGH of whole numbers from -999 to 999, such as -5..5";
-      settings.root_low = range->low;
-      settings.root_high = range->high;
-    } else if (name == "--leading") {
-      const auto range = range_of(value, true);
-      if (!range) return bad + " is not a whole number or a range LOW..HIGH from -999 to 999, such as 1..3";
-      settings.leading_low = range->low;
-      settings.leading_high = range->high;
+  if (const auto count = read.value("--count")) {
+    const auto number = whole_number(*count, 1, kMostProblems);
+    if (!number) {
+      return division::quoted(*count) + " for --count is not a number of problems from 1 to " +
+             std::to_string(kMostProblems);
     }
+    settings.count = static_cast<int>(*number);
   }
-  return std::nullopt;
+  return read_problem_options(read, settings, seed);
 }
 
 // The command that makes the same problems again, every setting spelled out.
 std::string again_line(const worksheet::GeneratorSettings& s) {
-  return "These problems again: synthdiv practice --count " + std::to_string(s.count) + " --seed " +
-         std::to_string(s.seed) + " --degree " + std::to_string(s.degree) + " --roots " + std::to_string(s.roots) +
-         " --range " + std::to_string(s.root_low) + ".." + std::to_string(s.root_high) + " --leading " +
-         range_text(s.leading_low, s.leading_high) + "\n";
+  return "These problems again: synthdiv practice --count " + std::to_string(s.count) + " " + problem_options_text(s) +
+         "\n";
 }
 
 PracticeSetup made_to_order(const CommandWords& read, const std::function<std::uint64_t()>& clock_seed) {
